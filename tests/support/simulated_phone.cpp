@@ -1,0 +1,102 @@
+#include "support/simulated_phone.h"
+
+#include <algorithm>
+
+#include "common/text.h"
+#include "common/utf8.h"
+
+namespace kovelta {
+
+moment simulated_phone::manual_clock::now() const {
+  return std::chrono::floor<std::chrono::seconds>(wall_at_launch_ + uptime_);
+}
+
+simulated_phone::simulated_phone(const parts& given)
+    : clock_(given.now),
+      random_(given.seed),
+      app_({.documents = given.documents,
+            .shipped = given.shipped,
+            .clock = clock_,
+            .random = random_,
+            .metrics = given.metrics,
+            .alerts = *this,
+            .field = *this,
+            .idle = *this,
+            .window = *this,
+            .console = given.console,
+            .usage = usage_}) {}
+
+void simulated_phone::down(point at) {
+  if (field_ && field_->box.contains(at)) {
+    events().touch_cancel();
+    events().field_focus_changed(true);
+  } else {
+    events().touch_down(at);
+  }
+}
+
+void simulated_phone::move(point at) {
+  events().touch_move(at);
+}
+
+void simulated_phone::up(point at) {
+  events().touch_up(at);
+}
+
+void simulated_phone::wait(milliseconds time) {
+  const milliseconds end = clock_.uptime() + time;
+  do {
+    clock_.advance_to(std::clamp(events().next_wakeup().value_or(end), clock_.uptime(), end));
+    events().tick();
+  } while (clock_.uptime() < end);
+}
+
+void simulated_phone::back() {
+  events().press_key({key::back, key_phase::down});
+  events().press_key({key::back, key_phase::up});
+}
+
+void simulated_phone::type(std::string_view text) {
+  while (!text.empty() && can_type()) {
+    const std::string_view character = first_characters(text, 1);
+    edit(0, character);
+    text.remove_prefix(character.size());
+  }
+}
+
+void simulated_phone::erase() {
+  edit(1, "");
+}
+
+void simulated_phone::edit(std::size_t erased, std::string_view added) {
+  if (!field_) return;
+  const std::string old = field_->text;
+  const std::size_t kept = field_->cursor - std::min(erased, field_->cursor);
+  const std::string after = old.substr(first_characters(old, field_->cursor).size());
+  field_->text = concat({first_characters(old, kept), added, after});
+  field_->cursor = kept + character_count(added);
+  events().field_edited({field_->text, std::string(added), field_->cursor});
+}
+
+void simulated_phone::submit() {
+  events().field_submitted();
+}
+
+bool simulated_phone::can_answer(int button) const {
+  return alert_ && button >= 1 && button <= std::ssize(alert_->buttons);
+}
+
+void simulated_phone::answer(int button) {
+  alert_.reset();
+  events().answer_alert(button);
+}
+
+std::vector<drawn_object> simulated_phone::objects() {
+  std::vector<drawn_object> drawn;
+  events().draw([&](const figure& look, const rect& box, double opacity) {
+    drawn.push_back({look, box, opacity});
+  });
+  return drawn;
+}
+
+}  // namespace kovelta
