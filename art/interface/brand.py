@@ -10,19 +10,13 @@ KETTLEBELL_FOOT = 56  # below the origin; the handle reaches as far above it
 
 
 def images() -> Iterator[Image]:
-    mark = svg.placed(_mark(LIGHT_BLUE, WHITE), at=(0, -30), scale=1.15)
-    name = svg.capitals("KOVELTA", 34, at=(0, 74), spacing=5, font_weight="bold")
-    yield Image("logouus.png", 480, 440, mark + name, scale=0.45)
+    name = svg.capitals("KOVELTA", 32, at=(0, 72), spacing=5, font_weight="bold")
+    yield Image("logouus.png", 480, 440, svg.placed(_badge(), at=(0, -27)) + name, scale=0.45)
     yield app_icon()
 
 
 def app_icon() -> Image:
-    drawing = (
-        svg.downward_gradient("tile", (0, LIGHT_BLUE, 1), (1, TEAL, 1))
-        + svg.box(118, 118, corner=27, fill="url(#tile)")
-        + svg.placed(_mark(WHITE, DARK_TEAL), scale=0.76)
-    )
-    return Image("appicon.png", 128, 128, drawing)
+    return Image("appicon.png", 128, 128, _badge())
 
 
 def kettlebell(colour: str) -> str:
@@ -31,8 +25,11 @@ def kettlebell(colour: str) -> str:
     return svg.line(handle, colour, weight=11) + svg.path(body, fill=colour)
 
 
-def _mark(body: str, letter: str) -> str:
-    stem = svg.line("M-13 -2 V36", letter, weight=9)
-    leg = svg.line("M0 17 16 36", letter, weight=9)
+def _badge() -> str:
+    stem_and_leg = svg.line("M-13 -2 V36 M0 17 16 36", DARK_TEAL, weight=9)
     arm = svg.line("M0 17 16 -2", ORANGE, weight=9)
-    return kettlebell(body) + stem + leg + arm
+    return (
+        svg.downward_gradient("tile", (0, LIGHT_BLUE, 1), (1, TEAL, 1))
+        + svg.box(118, 118, corner=27, fill="url(#tile)")
+        + svg.placed(kettlebell(WHITE), stem_and_leg, arm, scale=0.76)
+    )

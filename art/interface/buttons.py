@@ -12,7 +12,7 @@ RIM_WEIGHT = 1.2
 OUTLINED = {
     "backnew.png": glyphs.BACK,
     "calendarnew.png": glyphs.CALENDAR,
-    "customnew.png": glyphs.NEW_NOTE,
+    "customnew.png": glyphs.NEW_EXERCISE,
     "deletenew.png": glyphs.BIN,
     "editnew.png": glyphs.PENCIL,
     "finishnew.png": glyphs.FLAG,

@@ -58,19 +58,31 @@ def _both_sides(right: str) -> str:
     return right + svg.group(right, transform="scale(-1 1)")
 
 
+def _limb(start: svg.Point, end: svg.Point, radii: tuple[float, float], colour: str) -> str:
+    """Two round joints and the taper between them."""
+    length = math.dist(start, end)
+    across_x, across_y = (start[1] - end[1]) / length, (end[0] - start[0]) / length
+    corners = ((start, radii[0]), (end, radii[1]), (end, -radii[1]), (start, -radii[0]))
+    taper = svg.through(*((x + across_x * out, y + across_y * out) for (x, y), out in corners))
+    joints = svg.circle(radii[0], at=start) + svg.circle(radii[1], at=end)
+    return svg.group(svg.path(taper), joints, fill=colour)
+
+
 def _leg() -> str:
-    thigh = svg.line("M4.3 11 8.5 31", DARK_TEAL, weight=9.5)
-    shin = svg.line("M8.5 31 11 51", DARK_TEAL, weight=7)
-    foot = svg.line("M10 52 h6", DARK_TEAL, weight=4)
-    return thigh + shin + foot
+    hip, knee, ankle, toes = (4, 11), (8.5, 31), (11, 51.4), (16.5, 52.3)
+    return (
+        _limb(hip, knee, (5.2, 3.9), DARK_TEAL)
+        + _limb(knee, ankle, (3.9, 2.6), DARK_TEAL)
+        + _limb(ankle, toes, (2.6, 1.7), DARK_TEAL)
+    )
 
 
 def _arm(lift: float, bar_height: float) -> str:
     """The upper arm swings out and up from the ribs; the forearm joins it to the bar."""
     reach_x, reach_y = svg.on_dial(16, 150 - 130 * lift)
     elbow = (SHOULDER[0] + reach_x, SHOULDER[1] + reach_y)
-    upper_arm = svg.line(svg.through(SHOULDER, elbow), TEAL, weight=7)
-    forearm = svg.line(svg.through(elbow, (GRIP, bar_height)), TEAL, weight=5.5)
+    upper_arm = _limb(SHOULDER, elbow, (4, 3.1), TEAL)
+    forearm = _limb(elbow, (GRIP, bar_height), (3.1, 2.3), TEAL)
     return upper_arm + svg.circle(4.2, at=SHOULDER, fill=ORANGE) + forearm
 
 

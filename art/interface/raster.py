@@ -5,6 +5,8 @@ import subprocess
 from . import png
 from .image import Image
 
+JPEG_COMMAND = ["cjpeg", "-quality", "92", "-sample", "1x1", "-optimize"]
+
 
 def render(image: Image, pixels: tuple[int, int]) -> bytes:
     """The image at a size in pixels, in the format that its name says."""
@@ -12,7 +14,7 @@ def render(image: Image, pixels: tuple[int, int]) -> bytes:
     command = ["rsvg-convert", f"--width={width}", f"--height={height}"]
     rendered = _pipe(command, image.document().encode())
     if image.name.endswith(".jpg"):
-        return _pipe(["cjpeg", "-quality", "92", "-sample", "1x1", "-optimize"], png.to_ppm(rendered))
+        return _pipe(JPEG_COMMAND, png.to_ppm(rendered))
     return rendered
 
 
