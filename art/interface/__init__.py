@@ -1,0 +1,1 @@
+"""The app's interface images, drawn as SVG and rendered into assets/images."""
