@@ -81,6 +81,12 @@ std::optional<double> parse_number(std::string_view text) {
   return negative ? -value : value;
 }
 
+std::optional<written_number> parse_written_number(std::string_view text) {
+  const auto value = parse_number(text);
+  if (!value) return std::nullopt;
+  return written_number{*value, std::string(trimmed(text))};
+}
+
 double round_half_up(double value) {
   return std::floor(value + 0.5);
 }

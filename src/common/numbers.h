@@ -13,6 +13,13 @@ std::string number_text(double value);
 /// any other text and for a magnitude of 10^14 or more, so a result always fits a 64-bit integer.
 std::optional<double> parse_number(std::string_view text);
 
+/// A number with the text that it was read from, which may be "075" or "82.50".
+struct written_number {
+  double value = 0;
+  std::string text;
+};
+std::optional<written_number> parse_written_number(std::string_view text);
+
 /// The nearest whole number; halves go up.
 double round_half_up(double value);
 

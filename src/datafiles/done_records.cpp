@@ -1,0 +1,66 @@
+#include "datafiles/done_records.h"
+
+#include <algorithm>
+
+#include "common/numbers.h"
+#include "common/utf8.h"
+#include "datafiles/file_names.h"
+#include "datafiles/lines.h"
+
+namespace kovelta {
+namespace {
+
+std::optional<donerecord> parse_donerecord(std::string_view line) {
+  const auto fields = fields_of(line);
+  if (fields.size() < 5 || !is_clean_text(line)) return std::nullopt;
+  const auto sets = parse_number(fields[1]);
+  const auto smallest = parse_number(fields[2]);
+  const auto largest = parse_number(fields[3]);
+  if (!sets || !smallest || !largest) return std::nullopt;
+  return donerecord{std::string(fields[0]), *sets, {*smallest, *largest}, type_named(fields[4])};
+}
+
+std::string done_line(const routineline& exercise) {
+  const double sets = exercise.type == exercise_type::time
+                          ? exercise.sets.back().second
+                          : static_cast<double>(exercise.sets.size());
+  const auto [smallest, largest] = first_values(exercise);
+  return concat({exercise.name, "|", number_text(sets), "|", number_text(smallest), "|",
+                 number_text(largest), "|", type_word(exercise.type)});
+}
+
+}  // namespace
+
+std::vector<donerecord> read_done_records(const documents& files) {
+  return parse_lines(files.text(done_file), parse_donerecord);
+}
+
+const donerecord* find_done_record(std::span<const donerecord> records, std::string_view name) {
+  const auto found = std::ranges::find(records.rbegin(), records.rend(), name, &donerecord::name);
+  return found == records.rend() ? nullptr : &*found;
+}
+
+void clear_done_records(transaction& files) {
+  files.write(done_file, "");
+}
+
+void mark_done(transaction& files, const routineline& exercise) {
+  removedonefunction(files, exercise.name);
+  files.append(done_file, done_line(exercise) + '\n');
+}
+
+void refresh_done_record(transaction& files, const routineline& exercise) {
+  const auto records = files.read(done_file);
+  if (!records) return;
+  files.write(done_file, edit_lines(*records, [&](std::string_view line) {
+                const auto record = parse_donerecord(line);
+                return record && record->name == exercise.name ? done_line(exercise)
+                                                               : std::string(line);
+              }));
+}
+
+void removedonefunction(transaction& files, std::string_view name) {
+  files.write(done_file, without_lines_named(files.text(done_file), name));
+}
+
+}  // namespace kovelta

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "datafiles/exercise.h"
+#include "datafiles/transaction.h"
+
+namespace kovelta {
+
+/// An exercise marked done in the running training. There is at most one of each name.
+struct donerecord {
+  std::string name;
+  double sets = 0;  ///< How many; for the type `time`, the minutes of the last.
+  value_range first_values;
+  exercise_type type = exercise_type::reps_sets;
+
+  friend bool operator==(const donerecord&, const donerecord&) = default;
+};
+
+/// In the order in which they were done.
+std::vector<donerecord> read_done_records(const documents& files);
+
+/// The last record of that name, or null.
+const donerecord* find_done_record(std::span<const donerecord> records, std::string_view name);
+
+void clear_done_records(transaction& files);
+
+/// Its record, made from its sets as they are, replaces any earlier one and comes last.
+void mark_done(transaction& files, const routineline& exercise);
+
+/// If the exercise is done, its record is made anew from its sets and keeps its place.
+void refresh_done_record(transaction& files, const routineline& exercise);
+
+/// The exercise of that name is no longer done.
+void removedonefunction(transaction& files, std::string_view name);
+
+}  // namespace kovelta

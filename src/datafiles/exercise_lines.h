@@ -1,0 +1,25 @@
+#pragma once
+
+#include "datafiles/exercise.h"
+#include "datafiles/lines.h"
+
+// Exercises as lines of text, none of which has its line end.
+
+namespace kovelta {
+
+/// The fields that describe an exercise. The values of its sets follow them.
+inline constexpr std::size_t description_fields = 12;
+
+/// Whatever follows the description is not looked at.
+std::optional<catalogueline> parse_catalogueline(std::string_view line);
+
+std::optional<routineline> parse_routineline(std::string_view line);
+/// The same for the fields of a line that is known to hold no stray bytes.
+std::optional<routineline> routineline_from(line_fields fields);
+
+std::string line_text(const routineline& exercise);
+
+/// An exercise's line with other sets; its description stays as it is written.
+std::string with_sets(std::string_view line, std::span<const setpair> sets);
+
+}  // namespace kovelta

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/dates.h"
+#include "common/numbers.h"
+#include "datafiles/documents.h"
+#include "datafiles/exercise.h"
+
+namespace kovelta {
+
+/// A routine was trained or skipped.
+struct routine_mark {
+  int routine = 0;  ///< Its number at the time; 0 when the history names none.
+  bool skipped = false;
+};
+
+/// One training: a date line with all that follows it up to the next.
+struct trainingrecord {
+  std::string datekey;  ///< The day on which the calendar shows it.
+  moment epoch;         ///< When it was finished; noon for one added to a past day.
+  std::optional<std::chrono::seconds> duration;  ///< Nothing for one added to a past day.
+  std::optional<double> calories;
+  std::optional<written_number> weight;  ///< The last body weight saved after it.
+  std::span<const routineline> exercises;
+};
+
+/// All that was trained under one plan, in the order of its file, which follows time.
+class history {
+ public:
+  explicit history(std::string_view text);
+  history(history&&) = default;
+  history& operator=(history&&) = default;
+
+  std::span<const routine_mark> marks() const { return marks_; }
+  std::span<const trainingrecord> trainings() const { return trainings_; }
+  /// Those of all trainings, after any that a damaged file holds ahead of its first date.
+  std::span<const routineline> exercises() const { return exercises_; }
+
+ private:
+  std::vector<routine_mark> marks_;
+  std::vector<routineline> exercises_;
+  std::vector<trainingrecord> trainings_;
+};
+
+/// A missing file reads as an empty history.
+history read_history(const documents& files, int plan);
+
+}  // namespace kovelta

@@ -1,0 +1,54 @@
+#include "datafiles/history_lines.h"
+
+#include <algorithm>
+#include <array>
+
+#include "common/numbers.h"
+#include "datafiles/exercise_lines.h"
+#include "datafiles/routine_key.h"
+
+namespace kovelta {
+namespace {
+
+constexpr std::array<std::string_view, 6> kind_words{"training", "date",         "time",
+                                                     "calories", "skiptraining", "weight"};
+
+}  // namespace
+
+history_line kind_of(line_fields fields) {
+  if (fields.size() > description_fields) return history_line::exercise;
+  if (fields.empty()) return history_line::broken;
+  const auto* const word = std::ranges::find(kind_words, trimmed(fields.front()));
+  return word == kind_words.end() ? history_line::broken
+                                  : static_cast<history_line>(word - kind_words.begin());
+}
+
+std::string history_text(history_line kind, std::string_view rest) {
+  return concat({kind_words.at(static_cast<std::size_t>(kind)), "|", rest});
+}
+
+std::optional<double> number_in(line_fields fields) {
+  return fields.size() < 2 ? std::nullopt : parse_number(fields[1]);
+}
+
+std::optional<moment> epoch_in(line_fields fields) {
+  constexpr double year_10000 = 253'402'300'800;
+  const auto epoch = fields.size() < 3 ? std::nullopt : parse_number(fields[2]);
+  if (!epoch || *epoch < 0 || *epoch >= year_10000) return std::nullopt;
+  return moment(std::chrono::seconds(static_cast<std::int64_t>(*epoch)));
+}
+
+std::string routinelabel(int number) {
+  return lower_case(routine_title(number));
+}
+
+int routine_in(line_fields fields) {
+  if (fields.size() < 2) return 0;
+  const std::string label = without_spaces(fields[1]);
+  for (int number = 1; number <= max_routines; ++number) {
+    if (label == without_spaces(routinelabel(number))) return number;
+  }
+  return 0;
+}
+
+}  // namespace kovelta

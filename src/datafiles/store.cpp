@@ -1,0 +1,154 @@
+#include "datafiles/store.h"
+
+#include "common/text.h"
+#include "datafiles/file_names.h"
+#include "datafiles/lines.h"
+
+namespace kovelta {
+namespace {
+
+constexpr const char* journal_file = "journal";
+constexpr std::string_view staged_suffix = ".new";
+constexpr std::string_view replace_word = "replace";
+constexpr std::string_view remove_word = "remove";
+
+/// Where a file's next content waits.
+std::string staged(std::string_view name) {
+  return concat({name, staged_suffix});
+}
+
+bool is_staged(std::string_view name) {
+  if (!name.ends_with(staged_suffix)) return false;
+  name.remove_suffix(staged_suffix.size());
+  return name == journal_file || is_data_file(name);
+}
+
+bool succeeds(const action& operation) {
+  try {
+    operation();
+    return true;
+  } catch (const file_error&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+store::store(file_system& disk) : disk_(disk) {
+  succeeds([this] { settle(); });
+}
+
+bool store::exists(const std::string& name) const {
+  const auto pending = pending_.find(name);
+  return pending == pending_.end() ? disk_.exists(name) : pending->second == step::replace;
+}
+
+std::optional<std::string> store::read(const std::string& name) const {
+  if (!exists(name)) return std::nullopt;
+  const bool waits = pending_.contains(name) && disk_.exists(staged(name));
+  try {
+    return disk_.read(waits ? staged(name) : name);
+  } catch (const file_error&) {
+    return "";
+  }
+}
+
+void store::change(const std::function<void(transaction&)>& edit) {
+  if (!settled_) settle();
+  transaction draft(disk_);
+  edit(draft);
+  const auto changes = draft.take_changes();
+  if (changes.empty()) return;
+
+  settled_ = false;
+  try {
+    if (changes.size() == 1) {
+      replace_one(changes.begin()->first, changes.begin()->second);
+    } else {
+      replace_all(changes);
+    }
+  } catch (const file_error&) {
+    succeeds([this] { settle(); });  // Clears away what was staged.
+    throw;
+  }
+}
+
+void store::replace_one(const std::string& name, const transaction::file_change& change) {
+  put(name, change.after);
+  settled_ = true;
+  flush_or_undo([&] {
+    settled_ = false;
+    put(name, change.before);
+  });
+}
+
+void store::replace_all(const transaction::file_changes& changes) {
+  journal steps;
+  std::string listing;
+  for (const auto& [name, change] : changes) {
+    if (change.after) disk_.write(staged(name), *change.after);
+    steps[name] = change.after ? step::replace : step::remove;
+    listing += concat({change.after ? replace_word : remove_word, "|", name, "\n"});
+  }
+  disk_.sync();
+  put(journal_file, listing);
+  flush_or_undo([this] { disk_.remove(journal_file); });
+
+  pending_ = std::move(steps);
+  succeeds([this] { settle(); });
+}
+
+void store::put(const std::string& name, const std::optional<std::string>& content) {
+  if (content) {
+    disk_.write(staged(name), *content);
+    disk_.rename(staged(name), name);
+  } else {
+    disk_.remove(name);
+  }
+}
+
+/// A change that can be neither flushed nor taken back stands, and so counts as saved: to have the
+/// user repeat it would save it twice.
+void store::flush_or_undo(const action& undo) {
+  try {
+    disk_.sync();
+  } catch (const file_error&) {
+    if (succeeds(undo)) throw;
+  }
+}
+
+void store::settle() {
+  if (disk_.exists(journal_file)) {
+    pending_ = read_journal();
+    for (const auto& [name, what] : pending_) {
+      if (what == step::remove) {
+        disk_.remove(name);
+      } else if (disk_.exists(staged(name))) {
+        disk_.rename(staged(name), name);
+      }
+    }
+    disk_.sync();
+    disk_.remove(journal_file);
+  }
+  pending_.clear();
+
+  disk_.sync();  // No journal may come back to find the files that a later change stages.
+  for (const std::string& name : disk_.list()) {
+    if (is_staged(name)) disk_.remove(name);
+  }
+  settled_ = true;
+}
+
+store::journal store::read_journal() const {
+  journal steps;
+  const std::string listing = disk_.read(journal_file).value_or("");
+  for (const std::string_view line : lines_of(listing)) {
+    const auto fields = fields_of(line);
+    if (fields.size() != 2 || !is_data_file(fields[1])) continue;
+    if (fields[0] == replace_word) steps.emplace(fields[1], step::replace);
+    if (fields[0] == remove_word) steps.emplace(fields[1], step::remove);
+  }
+  return steps;
+}
+
+}  // namespace kovelta

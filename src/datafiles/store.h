@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "datafiles/transaction.h"
+#include "platform/action.h"
+
+namespace kovelta {
+
+/// The data files on the disk. A change happens whole or not at all, whenever the app is killed.
+///
+/// New contents are first written beside their files. One file is then renamed into place. For
+/// several, a journal that lists them is renamed into place, and from that moment the change holds:
+/// whatever is left of carrying it out is done before the next change, or at the next launch.
+class store final : public documents {
+ public:
+  /// Settles a change that was cut short.
+  explicit store(file_system& disk);
+
+  /// These never throw. They serve the display, where a file that cannot be read shows as empty.
+  bool exists(const std::string& name) const override;
+  std::optional<std::string> read(const std::string& name) const override;
+
+  /// Saves what `edit` does to its transaction. Throws file_error, and then nothing has changed.
+  void change(const std::function<void(transaction&)>& edit);
+
+ private:
+  enum class step { replace, remove };
+  using journal = std::map<std::string, step>;
+
+  void replace_one(const std::string& name, const transaction::file_change& change);
+  void replace_all(const transaction::file_changes& changes);
+  void put(const std::string& name, const std::optional<std::string>& content);
+  void flush_or_undo(const action& undo);
+
+  void settle();
+  journal read_journal() const;
+
+  file_system& disk_;
+  journal pending_;  ///< What holds, but may not have been carried out yet.
+  bool settled_ = false;
+};
+
+}  // namespace kovelta

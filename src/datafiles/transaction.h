@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <string_view>
+
+#include "datafiles/documents.h"
+#include "platform/file_system.h"
+
+namespace kovelta {
+
+/// A change of any number of files, gathered in memory. It reads its own writes. Touching a file
+/// that cannot be read throws file_error, so such a file is never taken as empty and overwritten.
+class transaction final : public documents {
+ public:
+  /// A file's content, or nothing for no file.
+  struct file_change {
+    std::optional<std::string> before;
+    std::optional<std::string> after;
+  };
+  using file_changes = std::map<std::string, file_change>;
+
+  explicit transaction(const file_system& disk) : disk_(disk) {}
+
+  bool exists(const std::string& name) const override;
+  std::optional<std::string> read(const std::string& name) const override;
+
+  void write(const std::string& name, std::string content);
+  /// Creates a missing file. The lines start on a line of their own, also after a torn one.
+  void append(const std::string& name, std::string_view lines);
+  void remove(const std::string& name);
+  /// Leaves no file `from`, and a file `to` only if there was a file `from`.
+  void move(const std::string& from, const std::string& to);
+
+  /// The files that end up different.
+  file_changes take_changes();
+
+ private:
+  std::optional<std::string>& content_of(const std::string& name);
+
+  const file_system& disk_;
+  file_changes changes_;
+};
+
+}  // namespace kovelta

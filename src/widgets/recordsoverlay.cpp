@@ -1,0 +1,55 @@
+#include "widgets/recordsoverlay.h"
+
+#include "common/numbers.h"
+#include "common/text.h"
+#include "widgets/frame.h"
+
+namespace kovelta {
+namespace {
+
+constexpr double name_x = 20;
+constexpr double previous_x = 180;
+constexpr double new_x = 260;
+constexpr double headings_y = 117;
+constexpr double table_top = 140;
+constexpr double row_height = 40;
+
+void add_rule(group& layer, double y, double width) {
+  layer.add_line({{name_x, y}, {300, y}}, {.width = width});
+}
+
+void add_row(group& layer, double top, const personal_record& record, unit_system units) {
+  const double middle = top + row_height / 2;
+  const auto with_unit = [&](double value) {
+    return concat({number_text(value), " ", first_value_unit(record.type, units)});
+  };
+  layer.add_text(record.name, centre_left({name_x, middle}), {.width = 156, .height = 36});
+  layer.add_text(with_unit(record.previous_best), centre_left({previous_x, middle}), {.width = 74});
+  layer.add_text(with_unit(record.new_best), centre_left({new_x, middle}), {.width = 58});
+  add_rule(layer, top + row_height, 1);
+}
+
+}  // namespace
+
+void recordsoverlay::recordsfunction(std::span<const personal_record> records, unit_system units) {
+  if (records.empty()) return;
+  group& layer = overlay_.emplace(app_, view_, black).layer();
+  add_headerbar(layer);
+  add_title(layer, "Records");
+  layer.add_image("suurnoolvasak.png", centred({26, 27}), 0.2).on_release([this] {
+    closerecordsfunction();
+  });
+
+  layer.add_text("Exercise name", top_left({25, headings_y}), {});
+  layer.add_text(previous_heading_, top_left({previous_x, headings_y}), {});
+  layer.add_text("New", top_left({new_x, headings_y}), {});
+  add_rule(layer, table_top, 2);
+
+  double top = table_top;
+  for (const personal_record& record : records) {
+    add_row(layer, top, record, units);
+    top += row_height;
+  }
+}
+
+}  // namespace kovelta
