@@ -9,6 +9,10 @@
 namespace kovelta {
 namespace {
 
+/// How far screens draw into the bars. A window of an odd shape is black beyond it, and does not
+/// show the rows that have scrolled out from under a title band.
+constexpr rect drawn_area{-140, -160, 600, 800};
+
 /// Room for a background and all that stands on it.
 qsizetype image_budget(QSize display) {
   constexpr qsizetype least = qsizetype{8} << 20;
@@ -38,9 +42,10 @@ QRect part_to_keep(const QRect& box, QSize display) {
 
 void renderer::paint(QPainter& painter, QSize display, const drawing& figures) {
   const viewport view(display);
-  const QRectF shown({}, display);
+  const QRectF shown = snapped_to_pixels(view.to_display(drawn_area)) & QRectF({}, display);
   images_.set_budget(image_budget(display));
-  painter.fillRect(shown, Qt::black);
+  painter.fillRect(QRect({}, display), Qt::black);
+  painter.setClipRect(shown.toRect(), Qt::IntersectClip);
 
   figures([&](const figure& drawn, const rect& box, double opacity) {
     if (!shown.intersects(view.to_display(box.grown_by(overhang(drawn))))) return;
