@@ -44,7 +44,7 @@ native_field::native_field(QWidget& window, event_pump& events)
 }
 
 void native_field::show(const std::optional<field_state>& field) {
-  const QScopedValueRollback unreported(matching_, true);
+  const QScopedValueRollback unreported(busy_, true);
   if (field) match(*field);
   known_ = field;
   fit_to_window();
@@ -79,8 +79,11 @@ void native_field::fit_to_window() {
 
 bool native_field::event(QEvent* happened) {
   const qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
+  // Half way through an edit, a line edit is sent queries about itself.
+  const bool is_nested = busy_;
+  const QScopedValueRollback unreported(busy_, true);
   const bool handled = QLineEdit::event(happened);
-  if (matching_ || !known_) return handled;
+  if (is_nested || !known_) return handled;
 
   if (happened->type() == QEvent::FocusIn || happened->type() == QEvent::FocusOut) {
     report_focus(static_cast<const QFocusEvent&>(*happened));

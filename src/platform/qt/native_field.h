@@ -25,7 +25,7 @@ class native_field final : public QLineEdit, public field_host {
 
   event_pump& events_;
   std::optional<field_state> known_;  ///< The field as the engine knows it.
-  bool matching_ = false;
+  bool busy_ = false;  ///< Within show() or an event, whose side effects are not reported.
 };
 
 }  // namespace kovelta
