@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "platform/image_library.h"
 #include "platform/qt/compiled_resources.h"
+#include "platform/qt/image_decoding.h"
 #include "platform/qt/renderer.h"
 
 namespace kovelta {
@@ -75,7 +76,7 @@ TEST_F(drawing, lines_break_at_newlines_between_words_and_within_a_long_word) {
 TEST_F(drawing, a_text_fills_its_measured_box_at_every_scale) {
   const text_figure text{"Elbows high and Hold", {17.3}, white, alignment::right, true};
   const extent size = texts_.measure(text.text, text.type, 100);
-  for (const double scale : {1.0, 3.375}) {
+  for (const double scale : {1.0, 3.375, 4.5}) {
     const QRect ink =
         inked_area(paint({{text, {50, 50, 100, size.height}}}, QSize(320, 480) * scale));
     EXPECT_NEAR(ink.left() / scale, 150 - size.width, 2.5);
@@ -126,10 +127,9 @@ TEST(shipped_images, all_decode) {
   }
 
   const image_library library(shipped);
-  image_cache images(shipped);
   for (const std::string& name : names) {
     const std::string resource = library.find(name).value_or(shipped_image{}).resource;
-    EXPECT_FALSE(images.get({resource, 0, {32, 32}, {0, 0, 32, 32}}).isNull()) << name;
+    EXPECT_FALSE(decode_image(shipped, {resource, 0, {32, 32}, {0, 0, 32, 32}}).isNull()) << name;
   }
 }
 

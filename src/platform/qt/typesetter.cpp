@@ -88,15 +88,15 @@ extent typesetter::measure(std::string_view text, font type,
   return master_of(type.face).measure(with_line_separators(text), wrap_width) * scale;
 }
 
-void typesetter::draw(QPainter& painter, const text_figure& text, const rect& box) const {
+void typesetter::draw(QPainter& painter, const text_figure& text, double width) const {
   const double scale = scale_of(text.type);
-  const bool wraps = text.wraps && measure(text.text, text.type, std::nullopt).width > box.width;
+  const bool wraps = text.wraps && measure(text.text, text.type, std::nullopt).width > width;
   QTextLayout layout(with_line_separators(text.text));
   master_of(text.type.face)
-      .lay_out(layout, wraps ? std::optional(box.width / scale) : std::nullopt, text.align);
+      .lay_out(layout, wraps ? std::optional(width / scale) : std::nullopt, text.align);
 
   painter.save();
-  painter.translate(box.left + share_before_anchor(text.align) * box.width, box.top);
+  painter.translate(share_before_anchor(text.align) * width, 0);
   painter.scale(scale, scale);
   painter.setPen(to_qt(text.colour));
   layout.draw(&painter, {});

@@ -20,8 +20,8 @@ class typesetter final : public text_metrics {
  public:
   extent measure(std::string_view text, font type, std::optional<double> wrap_width) const override;
 
-  /// The painter's units are content points.
-  void draw(QPainter& painter, const text_figure& text, const rect& box) const;
+  /// Into a box whose top-left corner is the painter's origin. Its units are content points.
+  void draw(QPainter& painter, const text_figure& text, double width) const;
 
  private:
   /// A typeface at the size at which texts are laid out.

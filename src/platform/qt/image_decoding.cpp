@@ -1,4 +1,4 @@
-#include "platform/qt/image_cache.h"
+#include "platform/qt/image_decoding.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -49,14 +49,10 @@ QImage from_bitmap(const QByteArray& bytes, const image_request& request) {
 
 }  // namespace
 
-QImage image_cache::get(const image_request& request) {
-  if (const QImage* kept = images_.object(request)) return *kept;
-
-  const auto bytes = QByteArray::fromStdString(shipped_.read(request.resource).value_or(""));
-  QImage decoded = request.resource.ends_with(".svg") ? from_drawing(bytes, request)
-                                                      : from_bitmap(bytes, request);
-  if (!decoded.isNull()) images_.insert(request, new QImage(decoded), decoded.sizeInBytes());
-  return decoded;
+QImage decode_image(const resources& shipped, const image_request& request) {
+  const auto bytes = QByteArray::fromStdString(shipped.read(request.resource).value_or(""));
+  return request.resource.ends_with(".svg") ? from_drawing(bytes, request)
+                                            : from_bitmap(bytes, request);
 }
 
 }  // namespace kovelta
