@@ -1,0 +1,28 @@
+# Sourced by the scripts, each of which installs what it needs.
+
+# ensure_packages PACKAGE...
+# Installs those of the Debian packages that are missing. On another system it names them all, and
+# trusts that their like is there.
+ensure_packages() {
+  if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+    echo "This needs your system's counterparts of these Debian packages: $*" >&2
+    return
+  fi
+
+  local package missing=()
+  for package in "$@"; do
+    [[ $(dpkg-query --show --showformat='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] ||
+      missing+=("$package")
+  done
+  ((${#missing[@]} > 0)) || return 0
+
+  echo "Installing ${missing[*]}" >&2
+  local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -qq)
+  ((EUID == 0)) || apt=(sudo "${apt[@]}")
+  "${apt[@]}" update
+  "${apt[@]}" install --no-install-recommends "${missing[@]}"
+}
+
+build_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+                fonts-liberation libgtest-dev libgmock-dev tzdata)
+lint_packages=(clang-format-16 clang-tidy-16)
