@@ -1,0 +1,33 @@
+"""An exercise as the pose data describes it."""
+
+from collections.abc import Callable
+
+from .muscles import Muscles
+from .pose import Pose
+from .skeleton import Body
+from .solids import Solid
+from .view import View
+
+# Equipment either stands still or follows the body.
+Gear = list[Solid] | Callable[[Body], list[Solid]]
+
+
+class Exercise:
+    def __init__(
+        self,
+        slug: str,
+        muscles: Muscles,
+        view: View,
+        gear: list[Gear],
+        *poses: Pose,
+        water_level: float | None = None,
+    ):
+        self.slug = slug
+        self.muscles = muscles
+        self.view = view
+        self.gear = gear
+        self.poses = poses
+        self.water_level = water_level
+
+    def file_names(self) -> list[str]:
+        return [f"{self.slug}-{number}.svg" for number in range(1, len(self.poses) + 1)]
