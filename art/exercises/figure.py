@@ -10,10 +10,11 @@ from .space import SIDES, Frame, Vec
 
 # Share of the spine, offset forward, and the radii in depth, height and width.
 TRUNK_GIRTH = (
-    (0, -0.5, (11.5, 11.5, 17)),
+    (0, -1, (11, 12.5, 17)),
     (0.4, 0, (10.2, 9, 14.5)),
     (0.7, 1, (13, 13, 17.5)),
-    (0.9, 0, (11.5, 11, 20)),
+    (0.9, 0, (11.8, 12, 20)),
+    (1, -0.5, (8, 7, 21)),
 )
 # Share of the bone, and the radius there.
 UPPER_ARM_GIRTH = ((0, 6.8), (0.5, 6), (1, 4.6))
@@ -44,7 +45,7 @@ def _trunk(body: Body, muscles: Muscles, eye: Vec) -> Iterator[Solid]:
     girth = (egg(body.spine(at).moved(ahead, 0), *radii) for at, ahead, radii in TRUNK_GIRTH)
     neck = [ball(body.chest.origin, 5.6), ball(head.point(-2, -4), 5)]
     face = [egg(head, 10.2, 11.2, 9.2), ball(head.point(4, -7), 5.4)]
-    nose = [ball(head.point(10.6, -2.4), 1.5), ball(head.point(7, 1.5), 2)]
+    nose = [ball(head.point(10.2, -2), 1.6), ball(head.point(6.5, 0), 3.6)]
 
     yield solid([neck], SKIN)
     yield solid(chain(girth), SUIT)
@@ -57,10 +58,10 @@ def _trunk(body: Body, muscles: Muscles, eye: Vec) -> Iterator[Solid]:
 def _hair(head: Frame, eye: Vec) -> Lump:
     """The visible part of a cap on the crown and the back of the head: it shows the gaze."""
     skull = Frame(head.point(-0.3, 0.8), head.forward * 10.9, head.up * 11.4, head.right * 9.8)
-    cap = Frame(Vec(0, 0)).turned(-42)
+    cap = Frame(Vec(0, 0)).turned(-46)
     rays = (
         cap.turned(twist=around).turned(down).up
-        for down in range(0, 91, 6)
+        for down in range(0, 85, 6)
         for around in range(0, 360, 8)
     )
     visible = (ray for ray in rays if head.direction(ray).dot(eye) > -0.1)

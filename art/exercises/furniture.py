@@ -17,13 +17,9 @@ def tube(*points, radius: float = TUBE, colour: str = STEEL, layer=Layer.BEHIND)
 
 
 def post(x: float, height: float, z: float = 0) -> list[Solid]:
-    """An upright on a cross-shaped foot."""
+    """An upright on a round foot."""
     foot = Vec(x, TUBE, z)
-    return (
-        tube(foot, (x, height, z))
-        + tube(foot - X * 11, foot + X * 11)
-        + tube(foot - Z * 15, foot + Z * 15)
-    )
+    return [Solid([cylinder(foot, Y, 12, 2 * TUBE)], STEEL), *tube(foot, (x, height, z))]
 
 
 def block(start: float, end: float, height: float, width: float = 50, z: float = 0) -> list[Solid]:
@@ -39,6 +35,10 @@ def wall(face: float, height: float = 185) -> list[Solid]:
 
 def disc(centre, radius: float, colour: str = PAD) -> list[Solid]:
     return [Solid([cylinder(centre, Z, radius, 5)], colour)]
+
+
+def weight_plate(centre) -> list[Solid]:
+    return disc(centre, 15, IRON) + disc(centre, 11.5)
 
 
 def wheel(centre: tuple, radius: float) -> list[Solid]:
@@ -76,6 +76,10 @@ def backrest(pose: Pose, length: float = 84) -> list[Solid]:
     return post(middle.origin.x, middle.origin.y) + slab(middle, length)
 
 
+def thigh_pads(x: float, height: float) -> list[Solid]:
+    return [Solid([cylinder((x, height), Z, 6.5, 58)], IRON)]
+
+
 def sit_up_bench(pose: Pose) -> list[Solid]:
     """A decline bench, from the head of a pose to under its knees."""
     hip = Frame(Vec(*pose.hip)).turned(pose.lean)
@@ -97,14 +101,14 @@ def chair(front: float, facing: int = 1) -> list[Solid]:
 
 def weight_stack(x: float, z: float = 0, height: float = 180) -> list[Solid]:
     housing = Solid([cuboid(Frame(Vec(x, height / 2, z)), 22, height, 22)], PANEL)
-    plates = [cuboid(Frame(Vec(x, y, z)), 16, 5, 16, corner=1) for y in range(12, 62, 7)]
+    plates = [cylinder((x, y, z), Y, 8.5, 6) for y in range(12, 62, 8)]
     return [housing, *tube((x, 60, z), (x, height - 6, z), radius=0.8), Solid(plates, PAD)]
 
 
 def pulley(place: tuple) -> list[Solid]:
     """With its weight stack on the side away from the middle of the room."""
     at = Vec(*place)
-    stack = at + at._replace(y=0).unit() * 15
+    stack = at + at._replace(y=0).unit() * 13
     tower = weight_stack(stack.x, stack.z, max(at.y + 7, 170))
     return tower + [Solid([[ball(at, 5.5)]], IRON), Solid([[ball(at, 2)]], STEEL)]
 

@@ -42,9 +42,9 @@ def _muscle(part: Part, *swells) -> Muscles:
     return (Muscle(part, tuple(Swell(*swell) for swell in swells)),)
 
 
-CHEST = _muscle(Part.TRUNK, (0.8, 7, 8.3, (6, 8.5, 7.6)), (0.7, 8, 7.3, (5.5, 7, 6.6)))
-UPPER_CHEST = _muscle(Part.TRUNK, (0.9, 6, 8.5, (5.5, 6, 7.8)), (0.8, 7.5, 7.5, (5.5, 6, 6.8)))
-LOWER_CHEST = _muscle(Part.TRUNK, (0.7, 7.5, 8.3, (6, 7.5, 7.6)), (0.6, 7, 7, (5, 5, 6.3)))
+CHEST = _muscle(Part.TRUNK, (0.9, 6, 8.8, (5.4, 3.5, 8.4)), (0.7, 7.5, 7.8, (6, 4, 7.4)))
+UPPER_CHEST = _muscle(Part.TRUNK, (0.9, 5.5, 9, (5.6, 5, 8.4)), (0.8, 7, 7.6, (6, 4.5, 7)))
+LOWER_CHEST = _muscle(Part.TRUNK, (0.8, 7, 8.8, (6, 3, 8.4)), (0.7, 7.5, 7.6, (6, 6, 7.2)))
 ABS = _muscle(Part.TRUNK, (0.55, 5.8, 4.8, (5, 6, 4.4)), (0.2, 4.8, 4.3, (4.8, 7, 3.9)))
 UPPER_ABS = _muscle(Part.TRUNK, (0.6, 6.3, 4.8, (5.2, 6, 4.4)), (0.3, 4.6, 4.6, (4.8, 5, 4.2)))
 LOWER_ABS = _muscle(Part.TRUNK, (0.4, 4.6, 4.8, (5, 6, 4.4)), (0.1, 5, 4.2, (4.8, 6, 3.8)))

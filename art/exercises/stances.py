@@ -3,7 +3,7 @@
 import math
 
 from .figure import TOE, TOE_RADIUS
-from .pose import Limb, Pose, Reach, aim, at, on
+from .pose import Limb, Pose, Reach, aim, at, on, spread
 from .skeleton import SHIN, THIGH, TRUNK
 from .space import Frame, Vec, heading
 
@@ -66,3 +66,7 @@ ON_FRONT = Pose((0, 12), aim(80, 90), aim(-86, -88, tip=160), lean=90)
 ON_BENCH = Pose((0, 54), aim(180), flat(44, 20), lean=-90)
 ON_INCLINE = ON_BENCH.but(lean=-58)
 ON_DECLINE = Pose((0, 68), aim(180), aim(108, 15), lean=-108)
+# On the left side, propped on the elbow.
+ON_SIDE = Pose(
+    (0, 19), (ON_HIPS, aim(0, 90, out=(0, 35))), (spread(82), spread(-87)), tilt=-76, bend=37,
+)

@@ -101,6 +101,23 @@ def kettlebell(body: Body) -> list[Solid]:
     return [Solid([*handle, [ball(top + down * 20, 11.5)]], IRON, Layer.AMONG)]
 
 
+def ab_wheel(body: Body) -> list[Solid]:
+    tyre, hub = (cylinder(body.grip(), Z, radius, 6) for radius in (11, 7.5))
+    return [Solid([tyre], IRON), Solid([hub], STEEL)]
+
+
+def hinged_bar(hinge: tuple) -> Gear:
+    """A bar with one end on the floor and a plate on the other, just beyond the hands."""
+
+    def solids(body: Body) -> list[Solid]:
+        axis = (body.grip() - hinge).unit()
+        plates = [cylinder(body.grip() + axis * beyond, axis, 17, 5) for beyond in (21, 27)]
+        bar = chain([ball(hinge, 2), ball(body.grip() + axis * 40, 2)])
+        return [Solid(bar, STEEL), Solid(plates, IRON)]
+
+    return solids
+
+
 def handlebar(length: float) -> Gear:
     """A straight bar through both hands."""
     half = Z * (length / 2)
@@ -168,6 +185,16 @@ def roller(spot: Spot | tuple, radius: float = 6.5, width: float = 40) -> Gear:
         ]
 
     return solids
+
+
+def ankle_strap(body: Body) -> list[Solid]:
+    shin = body.legs[RIGHT].lower
+    return [Solid([cylinder(shin.frame(0.88).origin, shin.axis(), 5.4, 7)], IRON, Layer.BEFORE)]
+
+
+def shin_band(body: Body) -> list[Solid]:
+    ends = (body.legs[side].lower.frame(0.6).origin + Z * (4.5 * side) for side in SIDES)
+    return [Solid(chain(ball(end, 2.4) for end in ends), BAND, Layer.BEFORE)]
 
 
 def skipping_rope(swing: float, reach: float) -> Gear:

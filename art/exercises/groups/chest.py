@@ -18,7 +18,7 @@ LOCKED_OUT = off(2, 61.5, 30)
 ABOVE_CHEST = off(3, 61.5, 10, joint=(0, 0, 1))
 FLY_OPEN = off(3, 14, 76, joint=(0, -1, 0))
 FLY_LOW = aim(-5, 8, out=(32, 26))
-FLY_HIGH = off(57, 16, 7, joint=(0, -1, 1))
+FLY_HIGH = off(59, 14, 7, joint=(0, -1, 1))
 ELBOWS_OUT = (-1, 0.6, 0.6)
 
 
@@ -85,7 +85,7 @@ def _presses() -> Iterator[Exercise]:
         Pose((-4, 95), on_bars, aim(-2, -78), lean=36, nod=-15),
     )
     yield Exercise(
-        "dumbbell-pullover", LOWER_CHEST, SIDE, [room.bench(-84, 16), held.one_dumbbell(shift=-5)],
+        "dumbbell-pullover", LOWER_CHEST, SIDE, [room.bench(-84, 16), held.one_dumbbell(Y, -6)],
         st.ON_BENCH.but(arms=off(4, 60, 4, joint=(1, 0, 1))),
         st.ON_BENCH.but(arms=off(-58, 12, 4, joint=(0, 1, 1))),
     )
@@ -112,10 +112,10 @@ def _push_ups() -> Iterator[Exercise]:
         "decline-push-up", UPPER_CHEST, SIDE, [room.chair(14)],
         st.plank(feet, 66, hands), st.plank(feet, 27, hands).but(nod=-25),
     )
-    feet, hands = st.toes(0, 58), st.palm(112, 20, y=room.SEAT_HEIGHT, joint=(-1, 0, 0.5))
+    feet, hands = st.toes(-8, 58), st.palm(107, 20, y=room.SEAT_HEIGHT, joint=(-1, 0, 0.5))
     yield Exercise(
-        "incline-push-up", LOWER_CHEST, SIDE, [room.chair(106, facing=-1)],
-        st.plank(feet, 107, hands), st.plank(feet, 76, hands),
+        "incline-push-up", LOWER_CHEST, SIDE, [room.chair(104, facing=-1)],
+        st.plank(feet, 106, hands), st.plank(feet, 76, hands),
     )
 
 
@@ -142,7 +142,7 @@ def _flies() -> Iterator[Exercise]:
         st.SEATED.but(arms=off(59, -6, 6, joint=(0, -0.3, 1))),
     )
     yield Exercise(
-        "low-to-high-cable-fly", UPPER_CHEST, FRONT, room.twin_cables(14),
+        "low-to-high-cable-fly", UPPER_CHEST, View(76), room.twin_cables(14),
         st.STANDING.but(arms=FLY_LOW), st.STANDING.but(arms=FLY_HIGH),
     )
     yield Exercise(
