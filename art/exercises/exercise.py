@@ -13,6 +13,12 @@ Gear = list[Solid] | Callable[[Body], list[Solid]]
 
 
 class Exercise:
+    """The poses come in the order of the movement and are shown in a loop.
+
+    The first picture also stands for the exercise in lists. Where the starting position says
+    little, `cover` gives the number of the pose with which the loop opens instead.
+    """
+
     def __init__(
         self,
         slug: str,
@@ -20,13 +26,14 @@ class Exercise:
         view: View,
         gear: list[Gear],
         *poses: Pose,
+        cover: int = 1,
         water_level: float | None = None,
     ):
         self.slug = slug
         self.muscles = muscles
         self.view = view
         self.gear = gear
-        self.poses = poses
+        self.poses = poses[cover - 1 :] + poses[: cover - 1]
         self.water_level = water_level
 
     def file_names(self) -> list[str]:

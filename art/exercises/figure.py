@@ -17,10 +17,10 @@ TRUNK_GIRTH = (
     (1, -0.5, (8, 7, 21)),
 )
 # Share of the bone, and the radius there.
-UPPER_ARM_GIRTH = ((0, 6.8), (0.5, 6), (1, 4.6))
-FOREARM_GIRTH = ((0, 4.6), (0.25, 4.9), (0.8, 3.1), (0.97, 4.4))
-THIGH_GIRTH = ((0, 10), (0.45, 9.2), (1, 6.3))
-SHIN_GIRTH = ((0, 6.3), (0.3, 6.9), (0.7, 4.6), (0.95, 3.9))
+UPPER_ARM_GIRTH = ((0, 7.2), (0.5, 6.6), (1, 4.9))
+FOREARM_GIRTH = ((0, 4.9), (0.25, 5.3), (0.8, 3.4), (0.97, 4.6))
+THIGH_GIRTH = ((0, 10.2), (0.45, 9.8), (1, 6.6))
+SHIN_GIRTH = ((0, 6.6), (0.35, 7.3), (0.7, 5), (0.95, 4.1))
 
 TOE = Vec(17, -5)  # from the ankle
 TOE_RADIUS = 3
@@ -94,7 +94,8 @@ class _Limbs:
             lower.append([ball(arm.tip.point(0, -0.5), 3.6), ball(arm.tip.point(10, -2), 2)])
         elbow = _joint(arm, UPPER_ARM_GIRTH[-1][1])
         # Arms win a tie in depth with the trunk and the legs.
-        high, low = (bone.frame(0.6).origin + self._eye * 5 for bone in (arm.upper, arm.lower))
+        high = max(arm.upper.start, arm.upper.frame(0.6).origin, key=self._eye.dot) + self._eye * 5
+        low = arm.lower.frame(0.6).origin + self._eye * 5
 
         yield self._rim(upper, high)
         yield self._solid(upper + elbow, SKIN, high)
@@ -139,5 +140,5 @@ def _flesh(bone: Bone, girth) -> list[Lump]:
 
 def _joint(limb: Chain, radius: float) -> list[Lump]:
     """Covers the rim that either bone would draw across the other."""
-    stubs = (limb.joint - limb.upper.axis() * 3, limb.joint, limb.joint + limb.lower.axis() * 3)
+    stubs = (limb.joint - limb.upper.axis() * 2, limb.joint, limb.joint + limb.lower.axis() * 2)
     return chain(ball(place, radius + 0.1) for place in stubs)

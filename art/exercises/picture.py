@@ -17,7 +17,7 @@ BUTTON_WIDTH, BUTTON_HEIGHT = 50, 30  # these may cover the bottom corners
 LARGEST_SCALE = 1.55  # points to the centimetre
 
 GRID = 10  # paths are written in whole tenths of a point
-TOLERANCE = 0.08
+TOLERANCE = 0.11  # points by which an outline may cut a curve
 RIM_WIDTH = 1.8
 
 

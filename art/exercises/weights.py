@@ -1,8 +1,10 @@
 """What the figure holds. These follow the body, so a hand is never off its bar."""
 
 from collections.abc import Callable
+from dataclasses import replace
+from itertools import pairwise
 
-from .colours import BAND, IRON, PAD, STEEL
+from .colours import BAND, IRON, PAD, PAPER, STEEL
 from .exercise import Gear
 from .skeleton import Body
 from .solids import Layer, Solid, ball, chain, cylinder
@@ -36,9 +38,9 @@ def rod(start: Vec, end: Vec, radius: float, colour: str, pieces: int = 1) -> li
     return [Solid([lump], colour, Layer.AMONG) for lump in chain(balls)]
 
 
-def barbell(plate: float = 20, length: float = 150, held: Spot = grip) -> Gear:
+def barbell(plate: float = 20, length: float = 150) -> Gear:
     def solids(body: Body) -> list[Solid]:
-        middle = held(body)
+        middle = body.grip()
         parts = rod(middle - Z * (length / 2), middle + Z * (length / 2), 1.8, STEEL, pieces=7)
         for side in SIDES:
             centre = middle + Z * (side * (length / 2 - 11))
@@ -87,7 +89,9 @@ def _dumbbell(centre: Vec, axis: Vec) -> list[Solid]:
     for end in (-1, 1):
         head = centre + axis * (end * 10.5)
         place = centre + axis * (end * 22)
-        parts.append(Solid([cylinder(head, axis, 8, 8.5)], IRON, Layer.AMONG, place))
+        weight = [cylinder(head, axis, 8.6, 8.5)]
+        parts.append(Solid(weight, PAPER, Layer.AMONG, place, rim=True))
+        parts.append(Solid(weight, IRON, Layer.AMONG, place))
         cap = cylinder(head + axis * (end * 4.2), axis, 2.4, 2.4)
         parts.append(Solid([cap], STEEL, Layer.AMONG, place + axis * end))
     return parts
@@ -144,10 +148,15 @@ def lever(*spots: Spot | tuple) -> Gear:
     return _line(spots, 2.5, STEEL)
 
 
+def in_front(gear: Gear) -> Gear:
+    """For a band that runs along a limb, which would otherwise hide it."""
+    return lambda body: [replace(solid, layer=Layer.BEFORE) for solid in gear(body)]
+
+
 def _line(spots, radius: float, colour: str) -> Gear:
     def solids(body: Body) -> list[Solid]:
         points = [locate(spot, body) for spot in spots]
-        runs = zip(points, points[1:])
+        runs = pairwise(points)
         return [part for start, end in runs for part in rod(start, end, radius, colour, pieces=3)]
 
     return solids
@@ -211,4 +220,4 @@ def skipping_rope(swing: float, reach: float) -> Gear:
     return solids
 
 
-BAND_UNDERFOOT = [band(hand(RIGHT), sole(RIGHT), sole(LEFT), hand(LEFT))]
+BAND_UNDERFOOT = in_front(band(hand(RIGHT), sole(RIGHT), sole(LEFT), hand(LEFT)))

@@ -9,10 +9,10 @@ from ..exercise import Exercise
 from ..muscles import BICEPS, DELTOIDS, TRICEPS, right
 from ..pose import Pose, aim, at, off, on, spread
 from ..space import LEFT, RIGHT, Vec, X, Y, Z
-from ..view import FRONT, NEAR_BACK, NEAR_SIDE, SIDE, View
+from ..view import FRONT, NEAR_BACK, NEAR_FRONT, SIDE, View
 
-UNCURLED = aim(2, 14, out=(6, 6))
-CURLED = aim(8, 138, out=(4, 4))
+UNCURLED = aim(2, 14, out=(7, 10))
+CURLED = aim(8, 138, out=(7, 10))
 PUSHED_DOWN = aim(6, 14, out=(0, -5))
 BEFORE_PUSHDOWN = aim(2, 112, out=(0, -5))
 OVERHEAD = off(0, 62, 27, joint=(0, 0, 1))
@@ -30,20 +30,20 @@ def exercises() -> Iterator[Exercise]:
 
 def _biceps() -> Iterator[Exercise]:
     curl = st.STANDING.but(arms=UNCURLED), st.STANDING.but(arms=CURLED)
-    yield Exercise("barbell-curl", BICEPS, View(52, 4), [held.barbell(14, 130)], *curl)
-    yield Exercise("dumbbell-curl", BICEPS, NEAR_SIDE, [held.dumbbells(Z)], *curl)
+    yield Exercise("barbell-curl", BICEPS, View(52, 4), [held.barbell(14, 130)], *curl, cover=2)
+    yield Exercise("dumbbell-curl", BICEPS, NEAR_FRONT, [held.dumbbells(Z)], *curl, cover=2)
     one_up = st.STANDING.but(arms=(aim(6, 125, out=(4, 4)), UNCURLED))
     yield Exercise(
-        "hammer-curl", BICEPS, View(24, 4), [held.dumbbells()], one_up, one_up.switched(),
+        "hammer-curl", BICEPS, SIDE, [held.dumbbells()], one_up, one_up.switched(),
     )
-    low = (68, 14)
+    low = (84, 14)
     yield Exercise(
-        "cable-curl", BICEPS, View(14),
-        [room.pulley(low), held.cable(low, held.grip), held.handlebar(62)], *curl,
+        "cable-curl", BICEPS, View(30),
+        [room.pulley(low), held.cable(low, held.grip), held.handlebar(76)], *curl, cover=2,
     )
-    yield Exercise("band-curl", BICEPS, NEAR_SIDE, held.BAND_UNDERFOOT, *curl)
+    yield Exercise("band-curl", BICEPS, View(46, 4), [held.BAND_UNDERFOOT], *curl, cover=2)
     braced = st.SEATED.but(lean=36, legs=st.flat(38, 32, splay=25, joint=(1, 0, 0.7)))
-    on_knee = at(34, 63, 29, joint=(-0.3, 0, 1))
+    on_knee = at(33, 60, 29, joint=(-0.3, 0, 1))
     yield Exercise(
         "concentration-curl", right(BICEPS), View(66, 6),
         [room.chair(18), held.dumbbells(X, [RIGHT])],
@@ -63,13 +63,13 @@ def _biceps() -> Iterator[Exercise]:
     )
     reclined = st.SEATED.but(lean=-32)
     yield Exercise(
-        "incline-dumbbell-curl", BICEPS, View(14, 3),
+        "incline-dumbbell-curl", BICEPS, View(44, 4),
         [room.backrest(reclined), room.seat(reclined), held.dumbbells(Z)],
         reclined.but(arms=st.HANGING), reclined.but(arms=aim(0, 125, out=(9, 9))),
     )
     yield Exercise(
         "high-cable-curl", BICEPS, FRONT, room.twin_cables(172),
-        st.STANDING.but(arms=spread(92, 102)), st.STANDING.but(arms=spread(94, 212)),
+        st.STANDING.but(arms=spread(92, 102)), st.STANDING.but(arms=spread(94, 212)), cover=2,
     )
 
 
@@ -92,7 +92,7 @@ def _triceps() -> Iterator[Exercise]:
     )
     yield Exercise(
         "skull-crusher", TRICEPS, SIDE, [bench, held.barbell(13)],
-        st.ON_BENCH.but(arms=aim(188)), st.ON_BENCH.but(arms=aim(198, 282)),
+        st.ON_BENCH.but(arms=aim(188)), st.ON_BENCH.but(arms=aim(198, 282)), cover=2,
     )
     yield Exercise(
         "machine-dip", TRICEPS, SIDE,
@@ -103,13 +103,14 @@ def _triceps() -> Iterator[Exercise]:
         st.SEATED.but(lean=6, arms=at(12, 76, 28)), st.SEATED.but(lean=6, arms=at(6, 42, 28)),
     )
     yield Exercise(
-        "overhead-extension", TRICEPS, SIDE, [room.chair(22), held.one_dumbbell(Y, -6)],
-        st.SEATED.but(arms=aim(180, out=(-12, -14))),
-        st.SEATED.but(arms=aim(178, 282, out=(-4, -22))),
+        "overhead-extension", TRICEPS, View(-44, 3),
+        [room.seat(st.SEATED), held.one_dumbbell(Y, -6)],
+        st.SEATED.but(arms=aim(182, out=(-2, -22))),
+        st.SEATED.but(arms=aim(178, 282, out=(2, -28))), cover=2,
     )
     yield Exercise(
         "lying-triceps-extension", TRICEPS, SIDE, [held.dumbbells()],
-        st.ON_BACK.but(arms=aim(182)), st.ON_BACK.but(arms=aim(188, 300)),
+        st.ON_BACK.but(arms=aim(182)), st.ON_BACK.but(arms=aim(188, 300)), cover=2,
     )
     hands = st.palm(120, 5, joint=(-1, 0.4, 0.25))
     yield Exercise(
@@ -118,12 +119,13 @@ def _triceps() -> Iterator[Exercise]:
     )
     yield Exercise(
         "triceps-kickback", TRICEPS, SIDE, [held.dumbbells()],
-        st.HINGED.but(arms=aim(-78, 4)), st.HINGED.but(arms=aim(-82, -84)),
+        st.HINGED.but(arms=aim(-78, 4)), st.HINGED.but(arms=aim(-82, -84)), cover=2,
     )
     hands, feet = st.palm(-8, 21, y=room.SEAT_HEIGHT, joint=(-1, 0, 0)), st.flat(76)
     yield Exercise(
         "chair-dip", TRICEPS, SIDE, [room.chair(0)],
         Pose((13, 59), hands, feet, lean=-12, nod=10), Pose((14, 33), hands, feet, lean=-4),
+        cover=2,
     )
     split, behind = st.STAGGERED.but(hip=(-2, 88), lean=32), (-62, 176)
     yield Exercise(
@@ -144,10 +146,11 @@ def _presses() -> Iterator[Exercise]:
     yield Exercise(
         "overhead-press", DELTOIDS, View(66, 3), [held.barbell(17)],
         racked.but(arms=on(13, 4, 33, joint=(0.3, -1, 0.3))), pressed.but(arms=off(2, 61, 33)),
+        cover=2,
     )
     yield Exercise(
         "push-press", DELTOIDS, SIDE, [held.barbell(17)],
-        racked, racked.but(hip=(-6, 79)), pressed.but(hip=(2, 98), legs=st.toes(17, 22)),
+        racked, racked.but(hip=(-6, 79)), pressed.but(hip=(2, 98), legs=st.toes(17, 22)), cover=2,
     )
     yield Exercise(
         "seated-shoulder-press", DELTOIDS, View(72, 4), [room.chair(24), held.dumbbells(Z)],
@@ -158,19 +161,19 @@ def _presses() -> Iterator[Exercise]:
         "machine-shoulder-press", DELTOIDS, SIDE,
         [
             room.weight_stack(-72, height=155), room.backrest(upright), room.seat(upright),
-            held.lever((-68, 140, 0), (-68, 140, 34), held.hand(RIGHT)), held.handles(X),
+            held.lever((-68, 140, -34), held.hand(LEFT)), held.handles(X),
         ],
         upright.but(arms=at(14, 112, 34, joint=(0.3, -1, 0.4))), upright.but(arms=at(8, 162, 30)),
     )
     yield Exercise(
-        "band-overhead-press", DELTOIDS, FRONT, held.BAND_UNDERFOOT,
-        st.STANDING.but(arms=spread(38, 178)), st.STANDING.but(arms=spread(166, 172)),
+        "band-overhead-press", DELTOIDS, FRONT, [held.BAND_UNDERFOOT],
+        st.STANDING.but(arms=spread(40, 168)), st.STANDING.but(arms=spread(160, 166)),
     )
     yield Exercise(
         "arnold-press", DELTOIDS, FRONT, [],
-        st.STANDING.but(arms=aim(50, 178, out=(-6, -3)), gear=(held.dumbbells(Z),)),
+        st.STANDING.but(arms=aim(44, 176, out=(-2, 2)), gear=(held.dumbbells(Z),)),
         st.STANDING.but(arms=spread(86, 178), gear=(held.dumbbells(Vec(1, 0, -0.9)),)),
-        st.STANDING.but(arms=OVERHEAD, gear=(held.dumbbells(Z),)),
+        st.STANDING.but(arms=OVERHEAD, gear=(held.dumbbells(Z),)), cover=2,
     )
     feet, hands = st.toes(0, 42), st.palm(104, 26, joint=(-1, 0.3, 0.5))
     yield Exercise(
@@ -181,38 +184,40 @@ def _presses() -> Iterator[Exercise]:
 
 def _raises() -> Iterator[Exercise]:
     yield Exercise(
-        "front-raise", DELTOIDS, View(22, 3), [held.dumbbells(Z)],
-        st.STANDING.but(arms=aim(16)), st.STANDING.but(arms=aim(88, 92)),
+        "front-raise", DELTOIDS, View(42, 3), [held.dumbbells(Z)],
+        st.STANDING.but(arms=aim(16)), st.STANDING.but(arms=aim(88, 92)), cover=2,
     )
     lateral = st.STANDING.but(arms=spread(12, 9)), st.STANDING.but(arms=RAISED_SIDEWAYS)
-    yield Exercise("lateral-raise", DELTOIDS, View(72, 4), [held.dumbbells(X)], *lateral)
-    yield Exercise("band-lateral-raise", DELTOIDS, FRONT, held.BAND_UNDERFOOT, *lateral)
+    yield Exercise("lateral-raise", DELTOIDS, View(66, 4), [held.dumbbells(X)], *lateral, cover=2)
+    yield Exercise("band-lateral-raise", DELTOIDS, FRONT, [held.BAND_UNDERFOOT], *lateral, cover=2)
     low = (22, 14, -66)
     yield Exercise(
         "cable-lateral-raise", right(DELTOIDS), FRONT,
         [room.pulley(low), held.cable(low, held.hand(RIGHT))],
         st.STANDING.but(arms=(aim(16, out=(-6, -16)), st.ON_HIPS)),
-        st.STANDING.but(arms=(RAISED_SIDEWAYS, st.ON_HIPS)),
+        st.STANDING.but(arms=(RAISED_SIDEWAYS, st.ON_HIPS)), cover=2,
     )
     yield Exercise(
         "upright-row", DELTOIDS, View(80), [held.barbell(14, 130)],
         st.STANDING.but(arms=aim(14)), st.STANDING.but(arms=off(18, -16, 19, joint=(0, 0.6, 1))),
+        cover=2,
     )
 
 
 def _rear_shoulders() -> Iterator[Exercise]:
-    stance, level = st.STAGGERED.but(lean=-3), (104, 162)
+    stance, level = st.STAGGERED.but(lean=-3), (112, 162)
     yield Exercise(
-        "face-pull", DELTOIDS, View(-24, 3), [room.pulley(level), held.rope(level)],
+        "face-pull", DELTOIDS, View(-46, 6), [room.pulley(level), held.rope(level)],
         stance.but(arms=off(59, 14, 7)), stance.but(arms=off(14, 22, 25, joint=(-0.5, -0.1, 1))),
     )
     yield Exercise(
         "bent-over-reverse-fly", DELTOIDS, View(58, 8), [held.dumbbells(X)],
-        st.HINGED.but(arms=aim(4, out=(2, -6))), st.HINGED.but(arms=spread(90, 76)),
+        st.HINGED.but(arms=aim(4, out=(2, -6))), st.HINGED.but(arms=spread(90, 76)), cover=2,
     )
     yield Exercise(
         "band-pull-apart", DELTOIDS, View(58, 10), [held.band(held.hand(RIGHT), held.hand(LEFT))],
         st.STANDING.but(arms=aim(84, out=(3, 3))), st.STANDING.but(arms=aim(66, out=(74, 74))),
+        cover=2,
     )
     yield Exercise(
         "reverse-pec-deck", DELTOIDS, NEAR_BACK,
@@ -221,11 +226,12 @@ def _rear_shoulders() -> Iterator[Exercise]:
             room.pad((18, 66), (18, 112), 36), room.seat(st.SEATED), *held.swing_arms(4, 152),
         ],
         st.SEATED.but(arms=aim(90, out=(-6, -6))), st.SEATED.but(arms=aim(90, out=(80, 74))),
+        cover=2,
     )
     yield Exercise(
-        "prone-y-raise", DELTOIDS, View(12, 32), [],
+        "prone-y-raise", DELTOIDS, View(52, 24), [],
         st.ON_FRONT.but(arms=aim(81, 82, out=(36, 36))),
         st.ON_FRONT.but(
-            arms=aim(114, out=(36, 36)), gear=(room.arrow((106, 2, 58), length=17),),
+            arms=aim(118, out=(36, 36)), gear=(room.arrow((106, 2, 58), length=18),),
         ),
     )

@@ -57,13 +57,14 @@ def _pull_downs() -> Iterator[Exercise]:
     yield Exercise(
         "floor-pullover", LATS, SIDE, [held.one_dumbbell(Y, -6)],
         st.ON_BACK.but(arms=off(4, 60, 4, joint=(1, 0, 1))),
-        st.ON_BACK.but(arms=off(-58, 14, 4, joint=(0, 1, 1))),
+        st.ON_BACK.but(arms=off(-58, 14, 4, joint=(0, 1, 1))), cover=2,
     )
     standing = st.STANDING.but(arms=spread(8))
     yield Exercise(
         "dumbbell-shrug", TRAPS, View(-74, 3), [held.dumbbells(X)],
         standing,
         standing.but(shrug=8, gear=tuple(room.arrow((0, 142, 42 * side)) for side in SIDES)),
+        cover=2,
     )
 
 
@@ -75,7 +76,7 @@ def _pull_ups() -> Iterator[Exercise]:
     )
     narrow = at(0, 200, 19)
     yield Exercise(
-        "chin-up", LATS, View(-20), [room.high_bar(0, 200, 110)],
+        "chin-up", LATS, View(-40), [room.high_bar(0, 200, 130)],
         Pose((-3, 87.5), narrow, crossed), Pose((-10, 141), narrow, crossed, lean=-8),
     )
 
@@ -109,12 +110,12 @@ def _rows() -> Iterator[Exercise]:
         "one-arm-dumbbell-row", MID_BACK, SIDE, [room.bench(26, 96), held.dumbbells(X, [RIGHT])],
         braced.but(arms=(aim(-3), support)), braced.but(arms=(aim(-82, -4), support)),
     )
-    low, seated = (104, 62), Pose((0, 42), aim(0), at(78, 30, 12, tip=-68))
+    low, seated = (110, 62), Pose((0, 42), aim(0), at(80, 30, 12, tip=-68))
     yield Exercise(
         "seated-cable-row", MID_BACK, SIDE,
         [
-            room.pulley(low), room.bench(-26, 44, 31), room.tube((86, 20), (104, 3)),
-            room.pad((84, 16), (97, 50)), held.cable(low, held.grip), held.handles(),
+            room.pulley(low), room.bench(-26, 44, 31), room.tube((88, 20), (112, 3)),
+            room.pad((86, 16), (99, 50)), held.cable(low, held.grip), held.handles(),
         ],
         seated.but(lean=12, arms=aim(68, out=(-12, -12))),
         seated.but(lean=-6, arms=at(16, 62, 8, joint=(-1, -0.3, 0.4))),
@@ -132,9 +133,9 @@ def _rows() -> Iterator[Exercise]:
     straddling = st.HINGED.but(hip=(-24, 80), lean=58, legs=st.flat(0, 22))
     yield Exercise(
         "t-bar-row", MID_BACK, SIDE, [room.block(-112, -96, 8), held.hinged_bar((-104, 6))],
-        straddling.but(arms=at(20, 46, 6)), straddling.but(arms=at(12, 78, 6, joint=(-1, 1, 0.5))),
+        straddling.but(arms=at(20, 46, 6)), straddling.but(arms=at(10, 72, 6, joint=(-1, 1, 0.5))),
     )
-    sitting = Pose((0, 12), aim(0), at(83, 7, 10, tip=-80))
+    sitting = Pose((0, 12), aim(0), at(84.6, 7, 10, tip=-80))
     yield Exercise(
         "seated-band-row", MID_BACK, SIDE,
         [held.band(held.hand(side), held.sole(side)) for side in SIDES],
@@ -147,10 +148,10 @@ def _rows() -> Iterator[Exercise]:
         [room.post(22, 72), room.slab(chest_pad, 76), held.dumbbells(X)],
         prone, prone.but(arms=aim(-74, 2, out=(14, 0))),
     )
-    heels, on_bar = at(0, 7, 10, tip=-60), at(-122, 98, 30, joint=(0.4, -1, 0.6))
+    heels, on_bar = at(0, 7, 10, tip=-60), at(-108, 96, 30, joint=(0.4, -1, 0.6))
     yield Exercise(
-        "inverted-row", MID_BACK, SIDE, [room.high_bar(-122, 98)],
-        st.rigid(heels, -77.4, on_bar), st.rigid(heels, -56, on_bar),
+        "inverted-row", MID_BACK, View(-20, 6), [room.high_bar(-108, 96, 130)],
+        st.rigid(heels, -76.4, on_bar), st.rigid(heels, -58, on_bar),
     )
     planted = at(121, 8, 19)
     rowing = st.plank(st.toes(0, 78, 20), 70, (aim(-104, -4, out=(10, 0)), planted))
@@ -181,6 +182,7 @@ def _deadlifts() -> Iterator[Exercise]:
     yield Exercise(
         "dumbbell-deadlift", LOWER_BACK, SIDE, [held.dumbbells(X)],
         st.STANDING, Pose((-30, 62), aim(-3, out=(8, 8)), st.flat(0, 12), lean=54, nod=-22),
+        cover=2,
     )
 
 
@@ -190,26 +192,28 @@ def _raises() -> Iterator[Exercise]:
         "back-extension", LOWER_BACK, SIDE,
         [
             room.tube((-14, 3), (70, 3)), room.tube((0, 3), (58, 62), (58, 3)),
-            room.pad((-14, 24), (14, 4)), room.pad((48, 56), (66, 74)), held.roller((-1, 41)),
+            room.pad((-14, 24), (14, 4)), room.pad((48, 56), (66, 74)), held.roller((2, 44)),
         ],
         straight.but(lean=122, curl=14), straight,
     )
     bowed = st.HINGED.but(hip=(-28, 86), lean=78)
     yield Exercise(
         "good-morning", LOWER_BACK, SIDE, [held.barbell(15)],
-        st.STANDING.but(arms=st.BAR_ON_BACK), bowed.but(arms=st.BAR_ON_BACK),
+        st.STANDING.but(arms=st.BAR_ON_BACK), bowed.but(arms=st.BAR_ON_BACK), cover=2,
     )
     holding = on(12, -2, 17, joint=(0.3, -1, 0.2))
     loop = held.band(held.sole(RIGHT), held.hand(RIGHT), lambda body: body.chest.point(-7, 8, 22))
     yield Exercise(
-        "band-good-morning", LOWER_BACK, SIDE, [loop],
-        st.STANDING.but(arms=holding), bowed.but(arms=holding, lean=68),
+        "band-good-morning", LOWER_BACK, SIDE, [held.in_front(loop)],
+        st.STANDING.but(arms=holding), bowed.but(arms=holding, lean=68), cover=2,
     )
     reaching = st.ALL_FOURS.but(arms=(aim(94), st.ALL_FOURS.arms), legs=(st.KNEES_DOWN, aim(-90)))
     yield Exercise(
         "bird-dog", LOWER_BACK, SIDE, [], st.ALL_FOURS, reaching, st.ALL_FOURS, reaching.switched(),
+        cover=2,
     )
     yield Exercise(
-        "superman", LOWER_BACK, SIDE, [],
-        st.ON_FRONT, st.ON_FRONT.but(curl=-26, nod=14, arms=aim(110), legs=aim(-103, tip=175)),
+        "superman", LOWER_BACK, View(0, 18), [],
+        st.ON_FRONT, st.ON_FRONT.but(curl=-26, nod=14, arms=aim(110, out=(12, 12)), legs=aim(-103, tip=175)),
+        cover=2,
     )

@@ -5,7 +5,7 @@ from collections.abc import Iterator
 from .. import furniture as room
 from .. import stances as st
 from .. import weights as held
-from ..colours import BAND, IRON
+from ..colours import IRON, STEEL
 from ..exercise import Exercise, Gear
 from ..muscles import CALVES, DELTOIDS, GLUTES, LATS, MID_BACK, QUADS
 from ..pose import Pose, Reach, aim, at, spread
@@ -52,27 +52,27 @@ def _on_foot() -> Iterator[Exercise]:
 
 
 def _riding() -> Iterator[Exercise]:
-    rear, front, saddle, stem = (-44, 34), (62, 34), (-19, 84), (42, 86)
+    rear, front, saddle, stem = (-44, 34), (62, 34), (-21, 92), (42, 88)
     bicycle = (
         room.wheel(rear, 32) + room.wheel(front, 32)
         + room.tube(rear, CRANK, saddle, rear) + room.tube(saddle, stem, CRANK)
-        + room.tube(front, (39, 98), (48, 100)) + room.pad((-33, 86), (-8, 86))
+        + room.tube(front, (39, 98), (52, 100)) + room.pad((-35, 93), (-10, 93))
     )
-    riding = Pose((-21, 98), at(48, 101, 21), aim(0), lean=42, curl=14, nod=-34)
+    riding = Pose((-23, 106), at(52, 101, 21), aim(0), lean=42, curl=14, nod=-34)
     yield Exercise(
         "cycling", QUADS, SIDE, [bicycle, _cranks, _helmet],
-        riding.but(legs=_pedals(100)), riding.but(legs=_pedals(190)),
+        riding.but(legs=_pedals(100)), riding.but(legs=_pedals(10)),
     )
     trainer = (
         room.tube((-46, 3), (66, 3)) + room.disc((42, 30), 23, IRON) + room.disc((42, 30), 17)
         + room.tube((8, 3), saddle) + room.tube(CRANK, (42, 30))
-        + room.tube((50, 3), (34, 108), (46, 116)) + room.pad((-33, 86), (-8, 86))
+        + room.tube((50, 3), (34, 108), (46, 116)) + room.pad((-35, 93), (-10, 93))
         + room.pad((46, 116), (56, 132))
     )
-    sitting = Pose((-21, 98), at(36, 112, 21), aim(0), lean=18, nod=-8)
+    sitting = Pose((-23, 106), at(36, 112, 21), aim(0), lean=18, nod=-8)
     yield Exercise(
         "stationary-bike", QUADS, SIDE, [trainer, _cranks],
-        sitting.but(legs=_pedals(100)), sitting.but(legs=_pedals(190)),
+        sitting.but(legs=_pedals(100)), sitting.but(legs=_pedals(10)),
     )
 
 
@@ -89,13 +89,13 @@ def _cranks(body: Body) -> list[Solid]:
 
 def _helmet(body: Body) -> list[Solid]:
     shell = [egg(body.head.turned(-12).moved(-1, 7), 14, 7.5, 11)]
-    return [Solid([shell], BAND, Layer.BEFORE)]
+    return [Solid([shell], STEEL, Layer.BEFORE)]
 
 
 def _machines() -> Iterator[Exercise]:
-    fan, feet = (104, 44), at(62, 28, 11, tip=-48)
+    fan, feet = (118, 44), at(62, 28, 11, tip=-48)
     rower = (
-        room.tube((-44, 3), (-44, 24), (80, 24), fan, (112, 3)) + room.pad((60, 12), (86, 40))
+        room.tube((-44, 3), (-44, 24), (90, 24), fan, (126, 3)) + room.pad((60, 12), (86, 40))
         + room.disc(fan, 22, IRON) + room.disc(fan, 16)
     )
 
@@ -105,7 +105,7 @@ def _machines() -> Iterator[Exercise]:
 
     yield Exercise(
         "rowing-machine", QUADS + MID_BACK, SIDE,
-        [rower, sliding_seat, held.cable((96, 62), held.grip), held.handlebar(52)],
+        [rower, sliding_seat, held.cable((116, 64), held.grip), held.handlebar(52)],
         Pose((22, 43), aim(66, out=(6, 6)), feet, lean=22, nod=-14),
         Pose((-16, 43), aim(66), feet, lean=4),
         Pose((-21, 43), at(-14, 70, 22), feet, lean=-22, nod=14),
@@ -153,12 +153,12 @@ def _whole_body() -> Iterator[Exercise]:
     yield Exercise(
         "jumping-jacks", DELTOIDS + QUADS, FRONT, [],
         st.STANDING.but(legs=st.flat(0, 8)),
-        Pose((0, 86), spread(138, 156), st.flat(0, 42, splay=25)),
+        Pose((0, 86), spread(138, 156), st.flat(0, 42, splay=25)), cover=2,
     )
     hands = st.palm(124, 24)
     crouch = Pose((66, 42), hands, st.toes(96, 30, 14), lean=64, curl=12, nod=-20)
     yield Exercise(
         "burpees", QUADS, SIDE, [],
         crouch, st.plank(st.PLANK_FEET, 66, hands), crouch,
-        Pose((88, 112), aim(150, 162), aim(2, -4, tip=50)),
+        Pose((88, 112), aim(136, 150), aim(2, -4, tip=50)),
     )

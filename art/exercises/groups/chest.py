@@ -8,7 +8,7 @@ from .. import weights as held
 from ..exercise import Exercise
 from ..muscles import CHEST, LOWER_CHEST, UPPER_CHEST, right
 from ..pose import Pose, aim, at, off, spread
-from ..space import RIGHT, SIDES, X, Z
+from ..space import RIGHT, SIDES, X, Y, Z
 from ..view import FROM_FEET, FRONT, NEAR_FRONT, RAISED, SIDE, View
 
 FLAT_BENCH = room.bench(-92, 16)
@@ -82,12 +82,12 @@ def _presses() -> Iterator[Exercise]:
     yield Exercise(
         "chest-dip", LOWER_CHEST, SIDE, [room.parallel_bars(104)],
         Pose((-6, 123), on_bars, aim(2, -70), lean=18),
-        Pose((-4, 95), on_bars, aim(-2, -78), lean=36, nod=-15),
+        Pose((-4, 95), on_bars, aim(-2, -78), lean=36, nod=-15), cover=2,
     )
     yield Exercise(
         "dumbbell-pullover", LOWER_CHEST, SIDE, [room.bench(-84, 16), held.one_dumbbell(Y, -6)],
         st.ON_BENCH.but(arms=off(4, 60, 4, joint=(1, 0, 1))),
-        st.ON_BENCH.but(arms=off(-58, 12, 4, joint=(0, 1, 1))),
+        st.ON_BENCH.but(arms=off(-58, 12, 4, joint=(0, 1, 1))), cover=2,
     )
 
 
@@ -122,15 +122,16 @@ def _push_ups() -> Iterator[Exercise]:
 def _flies() -> Iterator[Exercise]:
     yield Exercise(
         "dumbbell-fly", CHEST, FROM_FEET, [FLAT_BENCH, held.dumbbells(X)],
-        st.ON_BENCH.but(arms=ABOVE_CHEST), st.ON_BENCH.but(arms=FLY_OPEN),
+        st.ON_BENCH.but(arms=ABOVE_CHEST), st.ON_BENCH.but(arms=FLY_OPEN), cover=2,
     )
     yield Exercise(
         "dumbbell-floor-fly", CHEST, View(52, 36), [held.dumbbells(X)],
         st.ON_BACK.but(arms=ABOVE_CHEST), st.ON_BACK.but(arms=off(3, 8, 77, joint=(0, -1, 0))),
+        cover=2,
     )
     yield Exercise(
         "incline-dumbbell-fly", UPPER_CHEST, View(68, 12), [INCLINE_BENCH, held.dumbbells(X)],
-        st.ON_INCLINE.but(arms=ABOVE_CHEST), st.ON_INCLINE.but(arms=FLY_OPEN),
+        st.ON_INCLINE.but(arms=ABOVE_CHEST), st.ON_INCLINE.but(arms=FLY_OPEN), cover=2,
     )
     yield Exercise(
         "pec-deck", CHEST, View(72, 6),
@@ -146,7 +147,7 @@ def _flies() -> Iterator[Exercise]:
         st.STANDING.but(arms=FLY_LOW), st.STANDING.but(arms=FLY_HIGH),
     )
     yield Exercise(
-        "low-to-high-band-fly", UPPER_CHEST, NEAR_FRONT, held.BAND_UNDERFOOT,
+        "low-to-high-band-fly", UPPER_CHEST, NEAR_FRONT, [held.BAND_UNDERFOOT],
         st.STANDING.but(arms=FLY_LOW), st.STANDING.but(arms=FLY_HIGH),
     )
     yield Exercise(
