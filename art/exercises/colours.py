@@ -1,13 +1,17 @@
 """The colours of the exercise pictures."""
 
-from ..interface.palette import DARK_TEAL, FLOOR, IRON, ORANGE, PAPER, STEEL
+from ..interface import palette
 
-__all__ = ["FLOOR", "IRON", "ORANGE", "PAPER", "STEEL"]
+PAPER = palette.PAPER
+FLOOR = palette.FLOOR
+ORANGE = palette.ORANGE
 
-SUIT = DARK_TEAL
+SUIT = palette.DARK_TEAL
 SKIN = "#1489a1"
 HAZE = "#b4cdd4"  # what the far arm and leg fade into
 
+IRON = palette.IRON
+STEEL = palette.STEEL
 PAD = "#62737a"
 PANEL = "#c2cfd3"
 BAND = "#7a5cd0"

@@ -34,7 +34,7 @@ class Exercise:
         self.view = view
         self.gear = gear
         self.poses = poses[cover - 1 :] + poses[: cover - 1]
-        self.water_level = water_level
+        self.water_level = water_level  # drawn in place of the floor
 
     def file_names(self) -> list[str]:
         return [f"{self.slug}-{number}.svg" for number in range(1, len(self.poses) + 1)]

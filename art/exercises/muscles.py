@@ -42,15 +42,15 @@ def _muscle(part: Part, *swells) -> Muscles:
     return (Muscle(part, tuple(Swell(*swell) for swell in swells)),)
 
 
-CHEST = _muscle(Part.TRUNK, (0.9, 6, 8.8, (5.4, 3.5, 8.4)), (0.7, 7.5, 7.8, (6, 4, 7.4)))
-UPPER_CHEST = _muscle(Part.TRUNK, (0.9, 5.5, 9, (5.6, 5, 8.4)), (0.8, 7, 7.6, (6, 4.5, 7)))
-LOWER_CHEST = _muscle(Part.TRUNK, (0.8, 7, 8.8, (6, 3, 8.4)), (0.7, 7.5, 7.6, (6, 6, 7.2)))
+CHEST = _muscle(Part.TRUNK, (0.9, 6, 8.8, (5.4, 3.5, 8.4)), (0.7, 7, 7.8, (6.6, 6.5, 7.4)))
+UPPER_CHEST = _muscle(Part.TRUNK, (0.9, 5.5, 9, (5.6, 5, 8.4)), (0.8, 7, 7.6, (6.4, 7, 7)))
+LOWER_CHEST = _muscle(Part.TRUNK, (0.8, 7, 8.8, (6, 3, 8.4)), (0.7, 7, 7.6, (6.6, 8.5, 7.2)))
 ABS = _muscle(Part.TRUNK, (0.6, 6.3, 4.8, (5.4, 6, 4.4)), (0.3, 4.8, 4.3, (5, 6, 3.9)))
 UPPER_ABS = _muscle(Part.TRUNK, (0.6, 6.3, 4.8, (5.2, 6, 4.4)), (0.3, 4.6, 4.6, (4.8, 5, 4.2)))
 LOWER_ABS = _muscle(Part.TRUNK, (0.5, 5.2, 4.8, (5.2, 5, 4.4)), (0.2, 4.8, 4.2, (5, 5, 3.8)))
 OBLIQUES = _muscle(Part.TRUNK, (0.5, 3, 9.8, (6.5, 7, 4.6)), (0.2, 3, 9.8, (6, 6, 4.4)))
 LATS = _muscle(Part.TRUNK, (0.7, -5, 10, (6, 9, 6.8)), (0.4, -5, 6, (4, 8, 4)))
-MID_BACK = _muscle(Part.TRUNK, (0.8, -5.5, 8, (5.6, 9, 7)), (0.5, -5.5, 5, (4.4, 7, 4)))
+MID_BACK = _muscle(Part.TRUNK, (0.8, -5.5, 8, (5.6, 9, 7)), (0.5, -5.5, 5, (4.8, 10, 4)))
 LOWER_BACK = _muscle(Part.TRUNK, (0.5, -5.4, 4.6, (5, 7, 4)), (0.3, -5.4, 4.6, (5, 6, 4)))
 TRAPS = _muscle(Part.TRUNK, (1, -4, 8, (5, 6.5, 7.4)), (0.7, -8, 3, (3, 5, 2.4)))
 

@@ -69,6 +69,8 @@ def spread(upper: float, lower: float | None = None, **style) -> Aim:
 
 @dataclass(frozen=True)
 class Pose:
+    """Angles are in degrees, and `hip` is the point between the hip joints."""
+
     hip: tuple
     arms: Limb | tuple[Limb, Limb]  # both alike, or right and left
     legs: Limb | tuple[Limb, Limb]

@@ -9,11 +9,13 @@ CELL_WIDTH, CELL_HEIGHT = WIDTH + 6, HEIGHT + 22
 
 
 def contact_sheet(documents: dict[str, str]) -> str:
-    cells = (
-        f'<g transform="translate({index % COLUMNS * CELL_WIDTH} {index // COLUMNS * CELL_HEIGHT})">'
-        f'{document}<text x="4" y="{HEIGHT + 14}">{name}</text></g>'
-        for index, (name, document) in enumerate(documents.items())
-    )
+    cells = []
+    for index, (name, document) in enumerate(documents.items()):
+        row, column = divmod(index, COLUMNS)
+        cells.append(
+            f'<g transform="translate({column * CELL_WIDTH} {row * CELL_HEIGHT})">'
+            f'{document}<text x="4" y="{HEIGHT + 14}">{name}</text></g>'
+        )
     size = f'width="{COLUMNS * CELL_WIDTH}"'
     size += f' height="{math.ceil(len(documents) / COLUMNS) * CELL_HEIGHT}"'
     return (

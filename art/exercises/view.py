@@ -15,10 +15,8 @@ class View(NamedTuple):
 
 
 SIDE = View(0)
-NEAR_SIDE = View(32, 4)
 NEAR_FRONT = View(62, 4)
 FRONT = View(90)
 NEAR_BACK = View(-58, 4)
-BACK = View(-90)
 RAISED = View(28, 20)
 FROM_FEET = View(58, 28)

@@ -34,7 +34,7 @@ def _biceps() -> Iterator[Exercise]:
     yield Exercise("dumbbell-curl", BICEPS, NEAR_FRONT, [held.dumbbells(Z)], *curl, cover=2)
     one_up = st.STANDING.but(arms=(aim(6, 125, out=(4, 4)), UNCURLED))
     yield Exercise(
-        "hammer-curl", BICEPS, SIDE, [held.dumbbells()], one_up, one_up.switched(),
+        "hammer-curl", BICEPS, View(50, 4), [held.dumbbells()], one_up, one_up.switched(),
     )
     low = (84, 14)
     yield Exercise(
@@ -76,10 +76,10 @@ def _biceps() -> Iterator[Exercise]:
 def _triceps() -> Iterator[Exercise]:
     ready = st.STANDING.but(hip=(-5, 92), lean=10)
     pushdown = ready.but(arms=BEFORE_PUSHDOWN), ready.but(arms=PUSHED_DOWN)
-    high = (52, 182)
+    high = (60, 182)
     yield Exercise(
-        "triceps-pushdown", TRICEPS, View(-12),
-        [room.pulley(high), held.cable(high, held.grip), held.handlebar(56)], *pushdown,
+        "triceps-pushdown", TRICEPS, View(-28),
+        [room.pulley(high), held.cable(high, held.grip), held.handlebar(70)], *pushdown,
     )
     yield Exercise(
         "band-pushdown", TRICEPS, SIDE,
@@ -87,7 +87,7 @@ def _triceps() -> Iterator[Exercise]:
     )
     bench = room.bench(-92, 16)
     yield Exercise(
-        "close-grip-bench-press", TRICEPS, View(42, 14), [bench, held.barbell(17, 170)],
+        "close-grip-bench-press", TRICEPS, View(52, 14), [bench, held.barbell(17, 170)],
         st.ON_BENCH.but(arms=off(3, 62.5, 17)), st.ON_BENCH.but(arms=off(22, 19, 17)),
     )
     yield Exercise(
@@ -103,10 +103,10 @@ def _triceps() -> Iterator[Exercise]:
         st.SEATED.but(lean=6, arms=at(12, 76, 28)), st.SEATED.but(lean=6, arms=at(6, 42, 28)),
     )
     yield Exercise(
-        "overhead-extension", TRICEPS, View(-44, 3),
+        "overhead-extension", TRICEPS, View(-74, 3),
         [room.seat(st.SEATED), held.one_dumbbell(Y, -6)],
-        st.SEATED.but(arms=aim(182, out=(-2, -22))),
-        st.SEATED.but(arms=aim(178, 282, out=(2, -28))), cover=2,
+        st.SEATED.but(arms=aim(186, out=(0, -24))),
+        st.SEATED.but(arms=aim(180, 296, out=(6, -34))), cover=2,
     )
     yield Exercise(
         "lying-triceps-extension", TRICEPS, SIDE, [held.dumbbells()],
@@ -149,7 +149,7 @@ def _presses() -> Iterator[Exercise]:
         cover=2,
     )
     yield Exercise(
-        "push-press", DELTOIDS, SIDE, [held.barbell(17)],
+        "push-press", DELTOIDS, View(46, 3), [held.barbell(17)],
         racked, racked.but(hip=(-6, 79)), pressed.but(hip=(2, 98), legs=st.toes(17, 22)), cover=2,
     )
     yield Exercise(
@@ -215,7 +215,8 @@ def _rear_shoulders() -> Iterator[Exercise]:
         st.HINGED.but(arms=aim(4, out=(2, -6))), st.HINGED.but(arms=spread(90, 76)), cover=2,
     )
     yield Exercise(
-        "band-pull-apart", DELTOIDS, View(58, 10), [held.band(held.hand(RIGHT), held.hand(LEFT))],
+        "band-pull-apart", DELTOIDS, View(58, 10),
+        [held.in_front(held.band(held.hand(RIGHT), held.hand(LEFT)))],
         st.STANDING.but(arms=aim(84, out=(3, 3))), st.STANDING.but(arms=aim(66, out=(74, 74))),
         cover=2,
     )
@@ -229,7 +230,7 @@ def _rear_shoulders() -> Iterator[Exercise]:
         cover=2,
     )
     yield Exercise(
-        "prone-y-raise", DELTOIDS, View(52, 24), [],
+        "prone-y-raise", DELTOIDS, View(-14, 34), [],
         st.ON_FRONT.but(arms=aim(81, 82, out=(36, 36))),
         st.ON_FRONT.but(
             arms=aim(118, out=(36, 36)), gear=(room.arrow((106, 2, 58), length=18),),

@@ -50,8 +50,8 @@ def _pull_downs() -> Iterator[Exercise]:
     )
     high, leaning = (104, 184), st.STANDING.but(hip=(-14, 89), lean=28, nod=-12)
     yield Exercise(
-        "straight-arm-pulldown", LATS, SIDE,
-        [room.pulley(high), held.cable(high, held.grip), held.handlebar(56)],
+        "straight-arm-pulldown", LATS, View(-22),
+        [room.pulley(high), held.cable(high, held.grip), held.handlebar(76)],
         leaning.but(arms=aim(120)), leaning.but(arms=aim(6)),
     )
     yield Exercise(
@@ -214,6 +214,7 @@ def _raises() -> Iterator[Exercise]:
     )
     yield Exercise(
         "superman", LOWER_BACK, View(0, 18), [],
-        st.ON_FRONT, st.ON_FRONT.but(curl=-26, nod=14, arms=aim(110, out=(12, 12)), legs=aim(-103, tip=175)),
+        st.ON_FRONT,
+        st.ON_FRONT.but(curl=-26, nod=14, arms=aim(110, out=(12, 12)), legs=aim(-103, tip=175)),
         cover=2,
     )

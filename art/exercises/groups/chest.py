@@ -68,7 +68,7 @@ def _presses() -> Iterator[Exercise]:
     low = (-85, 18)
     yield Exercise(
         "incline-band-press", UPPER_CHEST, SIDE,
-        [room.anchor(low), *(held.band(low, held.hand(side)) for side in SIDES)],
+        [room.anchor(low), held.in_front(held.band(low, held.hand(RIGHT)))],
         st.STAGGERED.but(arms=off(15, -16, 27, joint=(-1, -1, 0.4))),
         st.STAGGERED.but(arms=aim(112)),
     )
@@ -112,10 +112,10 @@ def _push_ups() -> Iterator[Exercise]:
         "decline-push-up", UPPER_CHEST, SIDE, [room.chair(14)],
         st.plank(feet, 66, hands), st.plank(feet, 27, hands).but(nod=-25),
     )
-    feet, hands = st.toes(-8, 58), st.palm(107, 20, y=room.SEAT_HEIGHT, joint=(-1, 0, 0.5))
+    feet, hands = st.toes(-17, 58), st.palm(107, 20, y=room.SEAT_HEIGHT, joint=(-1, 0, 0.5))
     yield Exercise(
         "incline-push-up", LOWER_CHEST, SIDE, [room.chair(104, facing=-1)],
-        st.plank(feet, 106, hands), st.plank(feet, 76, hands),
+        st.plank(feet, 102, hands), st.plank(feet, 72, hands),
     )
 
 
