@@ -12,7 +12,8 @@ enum class history_line { training, date, time, calories, skiptraining, weight, 
 /// What a time line holds for a training that ran without a clock.
 inline constexpr std::string_view untimed_word = "none";
 
-/// A line long enough to hold a set is an exercise, whatever its name. Others go by their first word.
+/// A line long enough to hold a set is an exercise, whatever its name. Others go by their first
+/// word.
 history_line kind_of(line_fields fields);
 
 /// A line of one of the six kinds that begin with a word of their own.

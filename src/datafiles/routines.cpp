@@ -73,8 +73,9 @@ void write_sets(transaction& files, routine_key routine, std::size_t index,
 }
 
 void append_empty_set(transaction& files, routine_key routine, std::size_t index) {
-  edit_exercise(files, routine, index,
-                [](std::string_view line) { return concat({line, "|0|0"}); });
+  edit_exercise(files, routine, index, [](std::string_view line) {
+    return concat({line, "|0|0"});
+  });
 }
 
 }  // namespace kovelta

@@ -36,44 +36,32 @@ void go_back(context& app) {
   const globals& run = app.run;
   switch (run.levelname) {
     case main:
-    case menu:
-      return;
-    case pealeht:
-      return ask_to_exit(app, "Do you want exit Kovelta?");
+    case menu: return;
+    case pealeht: return ask_to_exit(app, "Do you want exit Kovelta?");
     case level1:
       if (run.lastlevel == pealeht) return app.go_to(pealeht);
       return ask_to_exit(app, "Do you want to exit Kovelta?");
 
-    case make:
-      return leave_plan_editor(app);
-    case maketraining:
-      return app.go_to(make);
-    case select:
-      return backcancelfunction(app);
-    case custom:
-      return app.go_to(maketraining);
+    case make: return leave_plan_editor(app);
+    case maketraining: return app.go_to(make);
+    case select: return backcancelfunction(app);
+    case custom: return app.go_to(maketraining);
 
     case plan:
-    case generateplan:
-      return app.go_to(pealeht);
+    case generateplan: return app.go_to(pealeht);
     case training:
       return app.ask(
           "Are you sure you want to exit your training? All the progress of this training will be "
           "lost.",
           "Yes", [&app] { onCompleteExit2(app); });
-    case training2:
-      return menufunction(app);
-    case summary:
-      return app.go_to(plan);
-    case generate:
-      return app.go_to(level1);
+    case training2: return menufunction(app);
+    case summary: return app.go_to(plan);
+    case generate: return app.go_to(level1);
 
     case cal_empty:
     case cal_exercises:
-    case cal_summary:
-      return app.go_to(calendar);
-    case addtraining:
-      return app.go_to(run.pastlevel == cal_empty ? cal_empty : cal_exercises);
+    case cal_summary: return app.go_to(calendar);
+    case addtraining: return app.go_to(run.pastlevel == cal_empty ? cal_empty : cal_exercises);
 
     case calendar:
     case generalstats:
@@ -81,11 +69,9 @@ void go_back(context& app) {
     case gs_activity:
     case gs_intensity:
     case gs_weight:
-    case exercisestats:
-      return app.go_to(run.lastlevel == summary ? summary : plan);
+    case exercisestats: return app.go_to(run.lastlevel == summary ? summary : plan);
     case es_info:
-    case es_graph:
-      return app.go_to(exercisestats);
+    case es_graph: return app.go_to(exercisestats);
   }
 }
 

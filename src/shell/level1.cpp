@@ -81,7 +81,8 @@ class level1_screen final : public screen {
     add_title(view(), "CREATE PLAN", 22);
     view()
         .add_image("build.png", centred({85.5, buttons_y}))
-        .on_release([this] { makeownplanfunction(); }, [this] { app_.track_press("make own plan"); });
+        .on_release([this] { makeownplanfunction(); },
+                    [this] { app_.track_press("make own plan"); });
     view()
         .add_image("generatenew.png", centred({234.5, buttons_y}))
         .on_release([this] { generatebuttonfunction(); },

@@ -35,10 +35,10 @@ class pealeht_screen final : public screen {
     view().add_image("menuadd.png", centred({284, 36}), 0.35).on_release([this] {
       addplanfunction();
     });
-    view().add_text(upper_case(concat({"Hello ", profile.forename, "!"})),
-                    bottom_left({15, 180}),
+    view().add_text(upper_case(concat({"Hello ", profile.forename, "!"})), bottom_left({15, 180}),
                     {.size = 28, .align = alignment::centre, .width = 290, .height = 70});
-    last_training_ = &view().add_text("", centred({centre_x, 202}), {.colour = palette::quiet_text});
+    last_training_ =
+        &view().add_text("", centred({centre_x, 202}), {.colour = palette::quiet_text});
     add_carousel();
     add_dots();
     start_ = &view().add_image("menustart.png", centred({centre_x, 410})).on_release([this] {
@@ -64,7 +64,8 @@ class pealeht_screen final : public screen {
                              {.size = 22, .align = alignment::centre, .width = 208});
     add_arrow("suurnoolvasak.png", 25, previous);
     add_arrow("suurnoolparem.png", 295, next);
-    add_swipelistener(view(), name_strip, {.finger_moved_right = previous, .finger_moved_left = next});
+    add_swipelistener(view(), name_strip,
+                      {.finger_moved_right = previous, .finger_moved_left = next});
   }
 
   void add_dots() {

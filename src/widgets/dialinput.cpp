@@ -101,7 +101,8 @@ void dialinput::numberinputlistener(const field_edit& edit) {
   if (added.empty() && !edit.added.empty()) return;  // Nothing that a number can hold.
 
   const bool first_keystroke = std::exchange(replace_text_, false);
-  const std::string typed = first_keystroke && !added.empty() ? added : number_characters(edit.text);
+  const std::string typed =
+      first_keystroke && !added.empty() ? added : number_characters(edit.text);
   app_.events.field.set_colour(white);
   if (auto cut = cut_to_four_digits(typed)) {
     show(*std::move(cut));

@@ -29,8 +29,8 @@ group& add_picture_panel(group& view, const rect& box, action close) {
   group& panel = view.add_group();
   panel.set_shown(false);
   panel.add_rect(box, palette::teal);
-  panel.add_rect({description_area(box).left, box.top + arrow_row_height, description_size.width, 2},
-                 white);
+  panel.add_rect(
+      {description_area(box).left, box.top + arrow_row_height, description_size.width, 2}, white);
   const point arrow{box.centre().x, box.top + arrow_row_height / 2};
   panel.add_image("suurnoolvasak.png", centred(arrow), 0.3)
       .turn_clockwise()

@@ -27,13 +27,13 @@ void textinput::open(const text_prompt& prompt, text_node& edited) {
   const action apply = [this, &edited, style = prompt.commit] { commit(style, edited); };
   if (!by_key) layer.add_image("ok.png", top_left({127, 30}), 0.3).on_release(apply);
 
-  app_.events.field.open(
-      {.box = field_box.grown_by(-5),
-       .type = {prompt.field_size},
-       .placeholder = edited.text(),
-       .focused = by_key},
-      {.edited = [this, limit = prompt.limit](const field_edit& edit) { limit_length(edit, limit); },
-       .submitted = by_key ? apply : action()});
+  app_.events.field.open({.box = field_box.grown_by(-5),
+                          .type = {prompt.field_size},
+                          .placeholder = edited.text(),
+                          .focused = by_key},
+                         {.edited = [this, limit = prompt.limit](
+                                        const field_edit& edit) { limit_length(edit, limit); },
+                          .submitted = by_key ? apply : action()});
 }
 
 void textinput::limit_length(const field_edit& edit, std::size_t limit) {

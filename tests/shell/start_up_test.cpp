@@ -1,0 +1,72 @@
+#include "support/screen_test.h"
+
+namespace kovelta {
+namespace {
+
+using start_up = screen_test;
+
+TEST_F(start_up, shows_the_splash_for_three_seconds_whatever_the_back_key_does) {
+  even_metrics metrics;
+  silent_console console;
+  simulated_phone fresh({disk, assets, metrics, console, sample::now});
+  EXPECT_TRUE(fresh.status_bar_hidden());
+  EXPECT_THAT(fresh.take_tracked(), testing::Contains("design: GoToMenu, area menu"));
+
+  fresh.back();
+  fresh.wait(2999ms);
+  EXPECT_EQ(fresh.scene(), "menu");
+  fresh.wait(1ms);
+  EXPECT_EQ(fresh.scene(), "level1");
+  EXPECT_TRUE(disk.files.empty());
+}
+
+TEST_F(start_up, goes_home_only_with_a_profile_and_a_plan) {
+  const file_map::value_type profile{"myfile.txt", sample::profile};
+  const file_map::value_type plan{"plan1.txt", sample::header("Strength")};
+  const std::pair<file_map, std::string> cases[] = {
+      {{profile}, "level1"}, {{plan}, "level1"}, {{profile, plan}, "pealeht"}};
+  for (const auto& [files, first_screen] : cases) {
+    disk.files = files;
+    launch();
+    EXPECT_EQ(scene(), first_screen);
+  }
+}
+
+TEST_F(start_up, discards_only_plans_that_were_begun_and_left) {
+  struct plan_case {
+    file_map files;
+    bool discarded;
+  };
+  const plan_case cases[] = {
+      {{{"plan2day1.txt", ""}}, true},
+      {{{"plan2day1.txt", " "}, {"plan2day7.txt", ""}}, true},
+      {{{"plan2day1.txt", ""}, {"plan2log.txt", "skiptraining|routine one\n"}}, true},
+      {{}, false},
+      {{{"plan2day1.txt", "\n"}}, false},
+      {{{"plan2day1.txt", ""}, {"plan2day3.txt", sample::bench()}}, false},
+      {{{"plan2day1.txt", ""}, {"plan2log.txt", sample::training(sample::today)}}, false},
+  };
+  for (auto [files, discarded] : cases) {
+    files["plan2.txt"] = sample::header("Second");
+    files["plan3.txt"] = sample::header("Third");
+    disk.files = files;
+    launch();
+    if (discarded) {
+      std::erase_if(files, [](const auto& file) {
+        return file.first == "plan2.txt" || file.first.starts_with("plan2day");
+      });
+    }
+    EXPECT_EQ(disk.files, files);
+  }
+}
+
+TEST_F(start_up, keeps_a_plan_whose_routine_cannot_be_read) {
+  disk.unreadable = {"plan1day1.txt"};
+  launch_with_plan({sample::bench()});
+  EXPECT_EQ(file("plan1day1.txt"), sample::bench());
+  EXPECT_EQ(scene(), "pealeht");
+  EXPECT_EQ(alert_message(), "");
+}
+
+}  // namespace
+}  // namespace kovelta

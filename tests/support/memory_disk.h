@@ -1,0 +1,50 @@
+#pragma once
+
+#include <limits>
+#include <map>
+#include <set>
+
+#include "platform/file_system.h"
+
+namespace kovelta {
+
+using file_map = std::map<std::string, std::string>;
+
+/// A directory in memory whose operations fail on request.
+class memory_disk final : public file_system {
+ public:
+  static constexpr int for_ever = std::numeric_limits<int>::max();
+
+  /// Lets `healthy` operations through and fails the next `failing`. A failed write leaves half its
+  /// content.
+  void fail_after(int healthy, int failing = 1);
+  void mend() { fail_after(0, 0); }
+  /// Whether an operation has failed since fail_after().
+  bool has_failed() const { return has_failed_; }
+
+  /// Forgets the names that came and went since the last sync().
+  void cut_power() { files = synced_; }
+  /// Makes the files as they are now survive cut_power().
+  void flush() { synced_ = files; }
+
+  bool exists(const std::string& name) const override { return files.contains(name); }
+  std::optional<std::string> read(const std::string& name) const override;
+  std::vector<std::string> list() const override;
+  void write(const std::string& name, std::string_view content) override;
+  void rename(const std::string& from, const std::string& to) override;
+  void remove(const std::string& name) override;
+  void sync() override;
+
+  file_map files;
+  std::set<std::string> unreadable;
+
+ private:
+  void begin_operation() const;
+
+  file_map synced_;
+  mutable int healthy_ = 0;
+  mutable int failing_ = 0;
+  mutable bool has_failed_ = false;
+};
+
+}  // namespace kovelta
