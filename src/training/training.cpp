@@ -94,8 +94,15 @@ class training_screen final : public screen {
     app_.go_to(scene_name::make);
   }
 
+  /// Reads as a change does, so that a file that cannot be read never passes for nothing done.
+  std::ptrdiff_t count_done() {
+    std::ptrdiff_t done = 0;
+    files_.change([&](transaction& files) { done = std::ssize(read_done_records(files)); });
+    return done;
+  }
+
   void finishbuttonfunction() {
-    const auto done = std::ssize(read_done_records(files_));
+    const auto done = count_done();
     if (done == 0) {
       app_.track_press("Skipping training without any execrises peformed");
       app_.ask("You did not perform any exercises. This training will be skipped!", "Continue",
