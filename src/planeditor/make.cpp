@@ -9,6 +9,8 @@
 namespace kovelta {
 namespace {
 
+/// A long name is set too small to be hit by itself.
+constexpr rect title_area{0, 0, content_area.width, 55};
 constexpr text_prompt name_prompt{.label = "The name of the training plan",
                                   .label_size = 18,
                                   .limit = 20,
@@ -39,7 +41,7 @@ class make_screen final : public screen {
     });
     add_bar_button(view(), "checkvalge.png", bar_right).on_release([this] { okfunction(); });
     title_ = &add_title(view(), name);
-    title_->on_tap([this] { plannameinputfunction(); });
+    view().add_touch_area(title_area).on_tap([this] { plannameinputfunction(); });
   }
 
  private:

@@ -82,7 +82,7 @@ shape_node& add_exercise_row(group& slot, const catalogueline& exercise, double 
   box.set_opacity(0.2);
   const rect picture =
       add_thumbnail(slot, exercise, centre_left({row_box.left, row_middle}), 0.275).box();
-  slot.add_text(exercise.name, centre_left({picture.right() + 8, row_middle}),
+  slot.add_text(exercise.name, centre_left({picture.right() + 5, row_middle}),
                 {.width = name_width, .height = 35});
   return box;
 }
