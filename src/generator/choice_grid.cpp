@@ -30,7 +30,7 @@ void choice_grid::add_row(std::initializer_list<choice_box> boxes) {
       released();
       show_choices();
     });
-    view_.add_text(box.label, centred(place.centre()), {});
+    view_.add_text(box.label, centred(place.centre()), {.size = 14});
     boxes_.push_back({shape, box.is_chosen});
     place.left += pitch;
   }

@@ -11,7 +11,7 @@ constexpr double page_width = content_area.width - 2 * margin;
 
 void add_paragraph(group& view, double top, double height, std::string_view text) {
   view.add_text(text, top_left({margin, top}),
-                {.align = alignment::centre, .width = page_width, .height = height});
+                {.size = 14, .align = alignment::centre, .width = page_width, .height = height});
 }
 
 void add_repetitions_box(group& view, double left, std::string_view range, std::string_view aim) {
@@ -30,11 +30,11 @@ void add_result_page(group& view) {
   add_headerbar(view);
   add_title(view, "PLAN CREATED", 25);
 
-  add_paragraph(view, 70, 92,
+  add_paragraph(view, 72, 88,
                 "Your routines generated are based on the specifications you supplied us with "
                 "earlier. Each routine symbolises one training session and contains exercises "
                 "appropriate for your needs.");
-  add_paragraph(view, 170, 54,
+  add_paragraph(view, 168, 50,
                 "For physical change to occur exercise should be performed at least 3 times per "
                 "week.");
 
@@ -43,7 +43,7 @@ void add_result_page(group& view) {
   add_repetitions_box(view, margin, "3-8 x", "Strength");
   add_repetitions_box(view, 164, "8-12 x", "Endurance/Strength");
 
-  add_paragraph(view, 364, 54,
+  add_paragraph(view, 366, 46,
                 "Choose your weights accordingly. Exercises should be changed every 4-8 weeks.");
 }
 
