@@ -4,6 +4,7 @@
 
 namespace kovelta {
 
+/// Beginner, experienced and advanced.
 enum class training_level { beg, med, pro };
 enum class training_goal { weightloss, musclegrowth };
 enum class training_location { gym, home };

@@ -49,6 +49,15 @@ class generator_screens : public screen_test {
     choose({"Beginner", "Chest", "Back", "Abs", "Muscle growth", "Gym", "checkvalge.png"});
   }
 
+  /// From home, whose carousel starts at plan 1.
+  void delete_plan(int plan) {
+    for (int shown = 1; shown < plan; ++shown) tap("suurnoolparem.png");
+    choose({"menustart.png", "deletenew.png"});
+    answer("Yes");
+  }
+
+  std::size_t running_timers() { return phone().events().timers.running_timers(); }
+
   std::vector<std::string> lines(const std::string& name) {
     const std::string text = disk.read(name).value_or("");
     const auto found = lines_of(text);
@@ -116,11 +125,13 @@ TEST_F(generator_screens, the_choices_and_the_profile_shape_the_plan_in_the_lowe
 
   wait(3s);
   const auto at_home = [](const char* subgroup) {
-    return AllOf(HasSubstr(subgroup), HasSubstr("/home"), EndsWith("x|0|0|0|0|0|0"));
+    return AllOf(HasSubstr(subgroup), HasSubstr("/home"),
+                 testing::ContainsRegex("[a-z](\\|0){6}$"));
   };
-  EXPECT_THAT(lines("plan3day1.txt"), ElementsAre(AllOf(StartsWith("Running|"), EndsWith("x|0|0")),
-                                                  at_home("|upper chest|"), at_home("|thighs|"),
-                                                  at_home("|glutes|"), at_home("|calves|")));
+  EXPECT_THAT(
+      lines("plan3day1.txt"),
+      ElementsAre(AllOf(StartsWith("Running|"), EndsWith(".svg|0|0")), at_home("|upper chest|"),
+                  at_home("|thighs|"), at_home("|glutes|"), at_home("|calves|")));
   EXPECT_EQ(file("plan3day2.txt"), "(missing)");
   EXPECT_EQ(file("plan3log.txt"), "skiptraining|routine one\n");
 }
@@ -142,7 +153,7 @@ TEST_F(generator_screens, the_animation_runs_to_and_fro_until_the_result_shows) 
   EXPECT_THAT(labels(), AllOf(Each(Not(StartsWith("loading"))), Not(Contains("Try again"))));
   EXPECT_EQ(lines("plan2day1.txt").size(), 6);
   EXPECT_EQ(lines("plan2day2.txt").size(), 4);
-  EXPECT_EQ(phone().running_timers(), 0);
+  EXPECT_EQ(running_timers(), 0);
 }
 
 TEST_F(generator_screens, both_buttons_lead_to_the_new_plan) {
@@ -152,6 +163,7 @@ TEST_F(generator_screens, both_buttons_lead_to_the_new_plan) {
     wait(3s);
     tap(button);
     EXPECT_EQ(scene(), next);
+    EXPECT_TRUE(shows("Training Name"));
     EXPECT_EQ(file("plan3.txt"), "(missing)");
   }
 }
@@ -160,11 +172,42 @@ TEST_F(generator_screens, the_plan_is_filled_also_after_the_back_key) {
   begin_generating();
   wait(1s);
   back();
-  EXPECT_EQ(phone().running_timers(), 1);
+  EXPECT_EQ(running_timers(), 1);
   wait(2s);
   EXPECT_EQ(scene(), "pealeht");
   EXPECT_FALSE(shows("PLAN CREATED"));
   EXPECT_EQ(lines("plan2day1.txt").size(), 6);
+}
+
+TEST_F(generator_screens, the_routines_follow_a_plan_that_moves_down_meanwhile) {
+  begin_generating();
+  back();
+  delete_plan(1);
+  wait(3s);
+  EXPECT_EQ(lines("plan1day1.txt").size(), 6);
+  EXPECT_EQ(file("plan2day1.txt"), "(missing)");
+}
+
+TEST_F(generator_screens, a_plan_deleted_meanwhile_leaves_nothing_to_the_next_of_its_number) {
+  disk.files = {{"plan1.txt", sample::header("First")}, {"plan3.txt", sample::header("Third")}};
+  begin_generating();
+  back();
+  delete_plan(2);
+  wait(3s);
+  EXPECT_EQ(file("plan2.txt"), sample::header("Third"));
+  EXPECT_EQ(file("plan2day1.txt"), "(missing)");
+}
+
+TEST_F(generator_screens, a_fifth_plan_is_never_overwritten) {
+  open_form();
+  for (const std::string number : {"2", "3", "4", "5"}) {
+    disk.files["plan" + number + ".txt"] = sample::header(number);
+  }
+  const file_map before = disk.files;
+  choose({"Beginner", "All", "Weight loss", "Home", "checkvalge.png"});
+  wait(3s);
+  EXPECT_EQ(scene(), "generate");
+  EXPECT_EQ(disk.files, before);
 }
 
 TEST_F(generator_screens, a_plan_given_exercises_meanwhile_is_left_alone) {
@@ -192,7 +235,7 @@ TEST_F(generator_screens, a_failed_save_can_be_tried_again) {
   EXPECT_EQ(alert_message(), "Could not save your data.");
   answer("OK");
   EXPECT_FALSE(shows("PLAN CREATED"));
-  EXPECT_EQ(phone().running_timers(), 0);
+  EXPECT_EQ(running_timers(), 0);
   EXPECT_EQ(disk.files, before);
 
   disk.mend();
