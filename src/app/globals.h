@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/personal_record.h"
+#include "app/plan_choices.h"
 #include "app/scene_name.h"
 #include "common/dates.h"
 #include "datafiles/profile.h"
@@ -71,6 +72,7 @@ struct globals {
   // The generator.
   gender tp_gender = gender::male;  ///< From the profile form.
   double tp_age = 0;                ///< From the profile form.
+  plan_choices chosen_plan;         ///< From the generator form.
 
   // The calendar.
   date globaldate{};  ///< The day opened last.
