@@ -68,7 +68,7 @@ def dumbbells(axis: Vec | None = None, sides=SIDES) -> Gear:
         for side in sides:
             forearm = body.arms[side].lower
             along = axis.on_side(side) if axis else Z.cross(forearm.axis())
-            parts += _dumbbell(forearm.end, along.unit())
+            parts += _dumbbell(forearm.end, along.unit(), behind=forearm.frame(0.6).origin)
         return parts
 
     return solids
@@ -84,8 +84,9 @@ def one_dumbbell(axis: Vec | None = None, shift: float = 7) -> Gear:
     return solids
 
 
-def _dumbbell(centre: Vec, axis: Vec) -> list[Solid]:
-    parts = [Solid([cylinder(centre, axis, 1.9, 20)], STEEL, Layer.AMONG)]
+def _dumbbell(centre: Vec, axis: Vec, behind: Vec | None = None) -> list[Solid]:
+    """The handle takes the depth of `behind`, so that the fist covers it."""
+    parts = [Solid([cylinder(centre, axis, 1.9, 20)], STEEL, Layer.AMONG, behind)]
     for end in (-1, 1):
         head = centre + axis * (end * 10.5)
         place = centre + axis * (end * 22)

@@ -9,7 +9,7 @@ from ..exercise import Exercise
 from ..muscles import BICEPS, DELTOIDS, TRICEPS, right
 from ..pose import Pose, aim, at, off, on, spread
 from ..space import LEFT, RIGHT, Vec, X, Y, Z
-from ..view import FRONT, NEAR_BACK, NEAR_FRONT, SIDE, View
+from ..view import FRONT, NEAR_BACK, SIDE, View
 
 UNCURLED = aim(2, 14, out=(7, 10))
 CURLED = aim(8, 138, out=(7, 10))
@@ -31,7 +31,10 @@ def exercises() -> Iterator[Exercise]:
 def _biceps() -> Iterator[Exercise]:
     curl = st.STANDING.but(arms=UNCURLED), st.STANDING.but(arms=CURLED)
     yield Exercise("barbell-curl", BICEPS, View(52, 4), [held.barbell(14, 130)], *curl, cover=2)
-    yield Exercise("dumbbell-curl", BICEPS, NEAR_FRONT, [held.dumbbells(Z)], *curl, cover=2)
+    yield Exercise(
+        "dumbbell-curl", BICEPS, View(76, 3), [held.dumbbells(Z)],
+        curl[0], st.STANDING.but(arms=aim(6, 160, out=(4, 30))), cover=2,
+    )
     one_up = st.STANDING.but(arms=(aim(6, 125, out=(4, 4)), UNCURLED))
     yield Exercise(
         "hammer-curl", BICEPS, View(50, 4), [held.dumbbells()], one_up, one_up.switched(),
