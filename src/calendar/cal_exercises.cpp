@@ -33,7 +33,7 @@ void add_exercise_row(group& row, const routineline& exercise, unit_system units
   row.add_rect(slot_box, white).set_opacity(0.2);
   add_thumbnail(row, exercise, top_left(slot_box.origin()), slot_box.height / picture_size.height);
   row.add_text(exercise.name, centre_left({text_left, 20}),
-               {.width = slot_box.right() - text_margin - text_left, .height = 30});
+               {.width = slot_box.right() - text_margin - text_left});
   const rect range = add_badge(row, range_caption(exercise, units), text_left, 116);
   add_badge(row, std::to_string(exercise.sets.size()) + " sets", range.right() + text_margin, 56);
 }
