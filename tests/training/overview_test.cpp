@@ -45,7 +45,8 @@ TEST_F(training_overview, trains_all_three_types_from_start_to_summary) {
   phone().set_clock(end);
   phone().take_tracked();
   tap("finishnew.png");
-  EXPECT_THAT(phone().take_tracked(), ElementsAre(EndsWith("finish training"), "screen: summary", "scene: summary"));
+  EXPECT_THAT(phone().take_tracked(),
+              ElementsAre(EndsWith("finish training"), "screen: summary", "scene: summary"));
   EXPECT_THAT(texts(), IsSupersetOf({"3/3", "317", "01:02:05", "2", "80 kg"}));
   EXPECT_EQ(running_timers(), 0);
   enter("weight", "80.25");

@@ -64,5 +64,18 @@ TEST_F(training_summary, saves_the_weight_through_every_button_but_not_the_back_
   EXPECT_THAT(file("myfile.txt"), testing::StartsWith("Male\nmetric\n80.5\n"));
 }
 
+TEST_F(training_summary, still_shows_its_own_training_after_one_was_added_to_a_past_day) {
+  finish(sample::bench() + sample::plank());
+  const auto first_shown = labels();
+  for (const char* control : {"calendarnew.png", "11", "menuadd.png", "Routine 2"}) tap(control);
+  EXPECT_EQ(all("00:00:00").at(0).opacity, 0.01);
+  open_first_row();
+  press_done();
+  tap("finishnew.png");
+  ASSERT_EQ(scene(), "calendar");
+  back();
+  EXPECT_EQ(labels(), first_shown);
+}
+
 }  // namespace
 }  // namespace kovelta
