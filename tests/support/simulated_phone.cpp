@@ -7,10 +7,6 @@
 
 namespace kovelta {
 
-moment simulated_phone::manual_clock::now() const {
-  return std::chrono::floor<std::chrono::seconds>(wall_at_launch_ + uptime_);
-}
-
 simulated_phone::simulated_phone(const parts& given)
     : clock_(given.now),
       random_(given.seed),
@@ -44,11 +40,7 @@ void simulated_phone::up(point at) {
 }
 
 void simulated_phone::wait(milliseconds time) {
-  const milliseconds end = clock_.uptime() + time;
-  do {
-    clock_.advance_to(std::clamp(events().next_wakeup().value_or(end), clock_.uptime(), end));
-    events().tick();
-  } while (clock_.uptime() < end);
+  clock_.run_for(time, events().timers, [this] { events().tick(); });
 }
 
 void simulated_phone::back() {

@@ -8,6 +8,7 @@
 
 #include "platform/seeded_random.h"
 #include "shell/application.h"
+#include "support/manual_clock.h"
 
 namespace kovelta {
 
@@ -74,19 +75,6 @@ class simulated_phone : alert_host, field_host, idle_timer, window_host {
   engine& events() { return app_.events(); }
 
  private:
-  class manual_clock final : public clock_source {
-   public:
-    explicit manual_clock(moment start) { set(start); }
-    moment now() const override;
-    milliseconds uptime() const override { return uptime_; }
-    void set(moment now) { wall_at_launch_ = now - uptime_; }
-    void advance_to(milliseconds uptime) { uptime_ = uptime; }
-
-   private:
-    milliseconds uptime_{0};
-    std::chrono::sys_time<milliseconds> wall_at_launch_;
-  };
-
   struct collected_lines final : line_sink {
     void print(std::string_view line) override { lines.emplace_back(line); }
     std::vector<std::string> lines;

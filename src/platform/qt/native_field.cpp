@@ -43,9 +43,9 @@ native_field::native_field(QWidget& window, event_pump& events)
   connect(this, &QLineEdit::returnPressed, [this] { events_.deliver(&engine::field_submitted); });
 }
 
-void native_field::show(const std::optional<field_state>& field) {
+void native_field::match(const std::optional<field_state>& field) {
   const QScopedValueRollback unreported(busy_, true);
-  if (field) match(*field);
+  if (field) take_contents(*field);
   known_ = field;
   fit_to_window();
   setVisible(field.has_value());
@@ -59,7 +59,7 @@ void native_field::show(const std::optional<field_state>& field) {
   }
 }
 
-void native_field::match(const field_state& field) {
+void native_field::take_contents(const field_state& field) {
   setInputMethodHints(hints_for(field.keys));
   setPalette(palette_for(field.colour));
   setPlaceholderText(to_qt(field.placeholder));

@@ -8,24 +8,25 @@
 namespace kovelta {
 
 /// The text field as a line edit that lies over the content.
-class native_field final : public QLineEdit, public field_host {
+class native_field final : public QLineEdit {
  public:
   native_field(QWidget& window, event_pump& events);
 
-  void show(const std::optional<field_state>& field) override;
+  /// Does what field_host::show() promises.
+  void match(const std::optional<field_state>& field);
 
   /// Follows the content after the window has changed size.
   void fit_to_window();
 
  private:
   bool event(QEvent* happened) override;
-  void match(const field_state& field);
+  void take_contents(const field_state& field);
   void report_focus(const QFocusEvent& change);
   void report_edit(field_state& known, qsizetype start);
 
   event_pump& events_;
   std::optional<field_state> known_;  ///< The field as the engine knows it.
-  bool busy_ = false;  ///< Within show() or an event, whose side effects are not reported.
+  bool busy_ = false;  ///< Within match() or an event, whose side effects are not reported.
 };
 
 }  // namespace kovelta

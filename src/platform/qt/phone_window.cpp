@@ -16,14 +16,17 @@ constexpr double largest_share_of_screen = 0.9;
 }  // namespace
 
 phone_window::phone_window(renderer& pixels, event_pump& events)
-    : renderer_(pixels), events_(events), field_(*this, events) {
+    : renderer_(pixels), events_(events) {
   setWindowTitle("Kovelta");
-  setWindowIcon(QIcon(":/assets/images/appicon.png"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_AcceptTouchEvents);
   setMinimumSize(smallest_size);
   const QSize room = screen()->availableSize() * largest_share_of_screen;
   resize(usual_size.scaled(usual_size.boundedTo(room), Qt::KeepAspectRatio));
+}
+
+void phone_window::show(const std::optional<field_state>& field) {
+  (field_ ? *field_ : field_.emplace(*this, events_)).match(field);
 }
 
 void phone_window::hide_status_bar() {
@@ -57,10 +60,15 @@ void phone_window::paintEvent(QPaintEvent* /*request*/) {
   QPainter painter(this);
   painter.scale(1 / density, 1 / density);
   renderer_.paint(painter, size() * density, [&](const canvas& target) { events_.draw(target); });
+
+  // The first frame does not wait for the icon to be decoded.
+  if (!testAttribute(Qt::WA_SetWindowIcon)) {
+    QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(":/assets/images/appicon.png")); });
+  }
 }
 
 void phone_window::resizeEvent(QResizeEvent* /*change*/) {
-  field_.fit_to_window();
+  if (field_) field_->fit_to_window();
 }
 
 void phone_window::mousePressEvent(QMouseEvent* mouse) {

@@ -3,6 +3,8 @@
 #include <QTouchEvent>
 #include <QWidget>
 
+#include <optional>
+
 #include "platform/device.h"
 #include "platform/qt/event_pump.h"
 #include "platform/qt/native_field.h"
@@ -11,12 +13,11 @@
 namespace kovelta {
 
 /// Shows the display. The left mouse button, or the first finger down, is the touch.
-class phone_window final : public QWidget, public window_host {
+class phone_window final : public QWidget, public window_host, public field_host {
  public:
   phone_window(renderer& pixels, event_pump& events);
 
-  field_host& field() { return field_; }
-
+  void show(const std::optional<field_state>& field) override;
   void hide_status_bar() override;
   void end_app() override;
 
@@ -33,7 +34,7 @@ class phone_window final : public QWidget, public window_host {
 
   renderer& renderer_;
   event_pump& events_;
-  native_field field_;
+  std::optional<native_field> field_;  ///< Made when first needed, since it loads the fonts.
   int finger_ = 0;
 };
 

@@ -14,7 +14,7 @@ host qt_host::services(analytics_keys keys) {
           .random = random_,
           .metrics = texts_,
           .alerts = alerts_,
-          .field = window_.field(),
+          .field = window_,
           .idle = idle_,
           .window = window_,
           .console = console_,

@@ -1,0 +1,59 @@
+#include "datafiles/store.h"
+
+#include <gmock/gmock.h>
+
+#include "support/memory_disk.h"
+
+namespace kovelta {
+namespace {
+
+TEST(store, never_replaces_a_file_that_it_cannot_read) {
+  memory_disk disk;
+  disk.files = {{"plan1log.txt", "years of training\n"}};
+  disk.unreadable = {"plan1log.txt"};
+  store files(disk);
+  EXPECT_TRUE(files.exists("plan1log.txt"));
+
+  EXPECT_THROW(files.change([](transaction& draft) { draft.append("plan1log.txt", "more\n"); }),
+               file_error);
+  EXPECT_THROW(files.change([](transaction& draft) { draft.write("plan1log.txt", ""); }),
+               file_error);
+  EXPECT_EQ(disk.files, (file_map{{"plan1log.txt", "years of training\n"}}));
+}
+
+TEST(store, appends_on_a_line_of_its_own_after_a_torn_one) {
+  memory_disk disk;
+  disk.files = {{"plan1log.txt", "weig"}};
+  store(disk).change([](transaction& draft) { draft.append("plan1log.txt", "weight|80\n"); });
+  EXPECT_EQ(disk.files.at("plan1log.txt"), "weig\nweight|80\n");
+}
+
+TEST(store, shows_and_builds_on_a_change_that_holds_but_is_not_yet_carried_out) {
+  memory_disk disk;
+  disk.files = {{"journal", "replace|plan1.txt\nremove|plan2.txt\n"},
+                {"plan1.txt", "old\n"},
+                {"plan1.txt.new", "new\n"},
+                {"plan2.txt", "gone\n"}};
+  disk.fail_after(1);
+  store files(disk);
+  ASSERT_TRUE(disk.has_failed());
+  EXPECT_EQ(files.read("plan1.txt"), "new\n");
+  EXPECT_FALSE(files.exists("plan2.txt"));
+
+  files.change([](transaction& draft) { draft.append("plan1.txt", "newer\n"); });
+  EXPECT_EQ(disk.files, (file_map{{"plan1.txt", "new\nnewer\n"}}));
+}
+
+TEST(store, settles_only_its_own_files) {
+  memory_disk disk;
+  disk.files = {{"journal", "remove|../elsewhere\nremove|notes\n\xff\n"},
+                {"../elsewhere", ""},
+                {"notes", ""},
+                {"notes.new", ""},
+                {"myfile.txt.new", "half"}};
+  const store files(disk);
+  EXPECT_EQ(disk.files, (file_map{{"../elsewhere", ""}, {"notes", ""}, {"notes.new", ""}}));
+}
+
+}  // namespace
+}  // namespace kovelta
