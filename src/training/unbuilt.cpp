@@ -10,10 +10,6 @@ struct unbuilt_screen final : screen {
 
 }  // namespace
 
-std::unique_ptr<scene> build_plan(context& app) {
-  return std::make_unique<unbuilt_screen>(app);
-}
-
 std::unique_ptr<scene> build_training(context& app) {
   return std::make_unique<unbuilt_screen>(app);
 }
