@@ -28,10 +28,10 @@ class exercisestats_screen final : public screen {
 
  private:
   void add_rows(std::size_t section) {
+    const name_lines lines = muscles[section] == muscle::chest ? name_lines::two : name_lines::one;
     for (const catalogueline& exercise : exercises_[section]) {
-      add_exercise_row(sections_.add_slot(section), exercise, 190).on_tap([this, id = exercise.id] {
-        openexerciseinfo(id);
-      });
+      add_exercise_row(sections_.add_slot(section), exercise, 190, lines)
+          .on_tap([this, id = exercise.id] { openexerciseinfo(id); });
     }
   }
 

@@ -23,8 +23,6 @@ struct ring_sector {
   int from = 0;
   int to = 0;
   rgba colour;
-
-  friend constexpr bool operator==(ring_sector, ring_sector) = default;
 };
 
 /// The sectors that can be seen. The last share takes whatever rounding leaves of the ring.
