@@ -18,9 +18,9 @@ struct legend_column {
   double label_x;
   double share_x;
 };
-constexpr legend_column first_column{12, 81};
-constexpr legend_column second_column{130, 173};
-constexpr legend_column third_column{226, 267};
+constexpr legend_column first_column{10, 74};
+constexpr legend_column second_column{130, 170};
+constexpr legend_column third_column{232, 267};
 
 struct legend_entry {
   muscle trained;
@@ -42,7 +42,7 @@ constexpr std::array<legend_entry, muscles.size()> legend{{
 }};
 
 void add_legend_entry(group& view, const legend_entry& entry, double percent) {
-  constexpr double size = 13.5;
+  constexpr double size = 12.5;
   const double y = 347 + 26 * entry.row;
   view.add_text(muscle_title(entry.trained), centre_left({entry.column.label_x, y}),
                 {.size = size});

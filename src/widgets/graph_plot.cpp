@@ -69,19 +69,24 @@ void add_curve(group& view, const std::vector<point>& points) {
   std::vector<point> beneath = points;
   beneath.push_back({points.back().x, plot_area.bottom()});
   beneath.push_back({points.front().x, plot_area.bottom()});
-  view.add_polygon(std::move(beneath), palette::light_blue.with_alpha(56));
+  view.add_polygon(std::move(beneath), palette::light_blue.with_alpha(96));
   view.add_line(points, {.width = 2});
 }
 
-/// The value stands on a chip, so that neither the curve nor a gridline runs through it.
-void add_point(group& view, point at, double value) {
-  view.add_circle(at, 3.5, white);
-  text_node& label =
-      view.add_text(number_text(value), centred({at.x, at.y - 14}),
-                    {.size = 11, .align = alignment::centre, .face = typeface::system});
-  keep_between(label, y_labels_width + side_margin + chip_margin,
-               plot_area.right() - side_margin - chip_margin);
-  add_chip(view, label, palette::teal);
+/// Moves the labels at the two ends into the plot, and their neighbours as far as that takes.
+void spread_over_plot(const std::vector<text_node*>& labels) {
+  constexpr double inset = side_margin + chip_margin;
+  constexpr double gap = 2 * chip_margin + 1;
+  double left = y_labels_width + inset;
+  for (text_node* label : labels) {
+    keep_between(*label, left, backdrop.right());
+    left = label->box().right() + gap;
+  }
+  double right = plot_area.right() - inset;
+  std::for_each(labels.rbegin(), labels.rend(), [&right](text_node* label) {
+    keep_between(*label, backdrop.left, right);
+    right = label->box().left - gap;
+  });
 }
 
 }  // namespace
@@ -120,13 +125,18 @@ void add_plot_page(group& view, const timeline& periods, const series& values, i
   add_x_labels(view, periods, newest);
 
   std::vector<point> points;
+  std::vector<text_node*> labels;
   for (int period = oldest; period >= newest; --period) {
-    points.push_back({column_x(period - newest), y_of(scale.steps_up(values[period]))});
+    const point at{column_x(period - newest), y_of(scale.steps_up(values[period]))};
+    points.push_back(at);
+    labels.push_back(&view.add_text(number_text(values[period]), centred({at.x, at.y - 13}),
+                                    {.size = label_size, .face = typeface::system}));
   }
   if (points.size() > 1) add_curve(view, points);
-  for (int period = oldest; period >= newest; --period) {
-    add_point(view, points[oldest - period], values[period]);
-  }
+  for (const point at : points) view.add_circle(at, 3, white);
+  spread_over_plot(labels);
+  // On chips, so that neither the curve nor a gridline runs through a value.
+  for (text_node* label : labels) add_chip(view, *label, palette::teal);
 }
 
 void add_no_graph_message(group& view, point centre) {
