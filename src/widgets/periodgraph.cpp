@@ -56,7 +56,7 @@ void periodgraph::enter_mode() {
 }
 
 bool periodgraph::has_page(int page) const {
-  return page >= 0 && page * periods_per_page < std::ssize(values_);
+  return page >= 0 && page * periods_per_page < static_cast<int>(values_.size());
 }
 
 void periodgraph::showolderpage() {
