@@ -5,17 +5,16 @@
 namespace kovelta {
 
 routinecycle::routinecycle(int routines, std::span<const routine_mark> marks)
-    : states_(static_cast<std::size_t>(routines), routine_state::pending) {
+    : states_(routines, routine_state::pending) {
   for (const routine_mark& mark : marks) {
     if (mark.routine < 1 || mark.routine > routines) continue;
-    states_[static_cast<std::size_t>(mark.routine - 1)] =
-        mark.skipped ? routine_state::skipped : routine_state::done;
+    states_[mark.routine - 1] = mark.skipped ? routine_state::skipped : routine_state::done;
     if (std::ranges::count(states_, routine_state::pending) == 0) initialstate();
   }
 }
 
 routine_state routinecycle::state_of(int routine) const {
-  return states_.at(static_cast<std::size_t>(routine - 1));
+  return states_.at(routine - 1);
 }
 
 int routinecycle::opening_routine() const {
