@@ -77,7 +77,8 @@ class gs_muscles_screen final : public screen {
   }
 
   void drawmusclechart() {
-    const muscle_shares shares(past_, run_.globalperiod, today_);
+    const muscle_shares shares(read_history(files_, run_.globalvariable), run_.globalperiod,
+                               today_);
     chart_.clear();
     std::vector<ring_share> ring;
     for (const legend_entry& entry : legend) {
@@ -92,7 +93,6 @@ class gs_muscles_screen final : public screen {
     }
   }
 
-  const history past_ = read_history(files_, run_.globalvariable);
   group& chart_ = view().add_group();
 };
 
