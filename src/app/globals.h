@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <variant>
 #include <vector>
 
 #include "app/personal_record.h"
+#include "app/plan_choices.h"
 #include "app/scene_name.h"
 #include "common/dates.h"
 #include "datafiles/profile.h"
@@ -20,6 +22,12 @@ enum class editor_route {
   vanaedit,      ///< From the plan view.
   vanatraining,  ///< From a running training.
 };
+
+/// Where the exercise detail finds its exercise: in the routine being edited, among the user's own
+/// exercises, or in a group of the catalogue.
+struct edited_routine {};
+struct custom_exercises {};
+using exercise_source = std::variant<edited_routine, custom_exercises, muscle_group>;
 
 /// What the finish of a training hands to its summary.
 struct training_result {
@@ -51,6 +59,8 @@ struct globals {
 
   // The editors.
   editor_route globalroute = editor_route::vana;  ///< Why the plan editor was opened.
+  exercise_source globalexercisegroup;            ///< Which list holds the exercise to show.
+  std::size_t globalexercisenumber = 0;           ///< Its place there, counted from 1.
 
   // A running training.
   bool firstopen = false;          ///< Whether the overview begins a new training when it is built.
@@ -62,6 +72,7 @@ struct globals {
   // The generator.
   gender tp_gender = gender::male;  ///< From the profile form.
   double tp_age = 0;                ///< From the profile form.
+  plan_choices chosen_plan;         ///< From the generator form.
 
   // The calendar.
   date globaldate{};  ///< The day opened last.

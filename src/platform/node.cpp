@@ -6,6 +6,14 @@
 #include "platform/stage.h"
 
 namespace kovelta {
+namespace {
+
+/// Keeps every touch from what lies beneath.
+bool preventlistener(const touch_event& /*touch*/) {
+  return true;
+}
+
+}  // namespace
 
 node& node::move_to(point at) {
   slide_.cancel();
@@ -82,7 +90,7 @@ node& node::on(trigger kind, action run) {
 }
 
 node& node::stop_touches() {
-  return on_touch([](const touch_event&) { return true; });
+  return on_touch(preventlistener);
 }
 
 node& node::stop_taps() {

@@ -25,8 +25,7 @@ void sectionlist::add_section(std::string_view title) {
   shape_node& header = layer.add_rect(row_box, header_fill_);
   header.on_tap([this, section = size()] { header_tapped_(section); });
   layer.add_text(title, centre_left({row_box.left + 12, row_middle}), {.size = 35, .width = 226});
-  image_node& arrow =
-      layer.add_image(closed_arrow, centred({row_box.right() - 22, row_middle}), 0.2);
+  image_node& arrow = layer.add_image(closed_arrow, centred(row_end), 0.2);
   sections_.push_back({layer, header, arrow, layer.add_group()});
   lay_out();
 }
@@ -84,7 +83,7 @@ shape_node& add_exercise_row(group& slot, const catalogueline& exercise, double 
   box.set_opacity(0.2);
   const rect picture =
       add_thumbnail(slot, exercise, centre_left({row_box.left, row_middle}), 0.275).box();
-  slot.add_text(exercise.name, centre_left({picture.right() + 8, row_middle}),
+  slot.add_text(exercise.name, centre_left({picture.right() + 5, row_middle}),
                 {.width = name_width,
                  .height = lines == name_lines::two ? std::optional(35.0) : std::nullopt});
   return box;

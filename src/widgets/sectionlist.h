@@ -17,6 +17,8 @@ class sectionlist : pinned {
   static constexpr double slot_height = 70;
   /// What a header or a row takes of its slot.
   static constexpr rect row_box{20, 0, 280, 55};
+  /// Where a header has its arrow, and a row may have a mark.
+  static constexpr point row_end{row_box.right() - 22, row_box.centre().y};
 
   /// `fill` draws the rows of a section that opens, each into an add_slot().
   sectionlist(scrolllistener& scrolling, double top, section_action fill);

@@ -1,0 +1,42 @@
+#include "generator/pending_plan.h"
+
+#include "datafiles/catalogue.h"
+#include "datafiles/routines.h"
+#include "generator/generation.h"
+
+namespace kovelta {
+namespace {
+
+std::vector<routineline> exercises_of(const documents& files, int plan) {
+  std::vector<routineline> exercises;
+  for (int number = 1; number <= max_routines; ++number) {
+    const auto routine = read_routine(files, {plan, number});
+    exercises.insert(exercises.end(), routine.begin(), routine.end());
+  }
+  return exercises;
+}
+
+}  // namespace
+
+pending_plan::pending_plan(context& app, int plan, plan_request request)
+    : app_(app),
+      plan_(app.plans.follow(plan)),
+      request_(std::move(request)),
+      leftovers_(exercises_of(app.files, plan)) {}
+
+void pending_plan::generateplanfunction() const {
+  const std::optional<int> plan = *plan_;
+  if (!plan) return;
+
+  const auto routines = generate_routines(
+      request_, [this](muscle_group group) { return read_catalogue(app_.device.shipped, group); },
+      app_.device.random);
+  app_.files.change([&, plan = *plan](transaction& files) {
+    if (exercises_of(files, plan) != leftovers_) return;
+    int number = 0;
+    for (const generated_routine& routine : routines)
+      write_routine(files, {plan, ++number}, routine);
+  });
+}
+
+}  // namespace kovelta

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "app/context.h"
+#include "generator/routine_layout.h"
+
+namespace kovelta {
+
+/// A plan that has its header and waits for its routines. It needs no screen, and its copies all
+/// stand for the same plan, whatever number that has by then.
+class pending_plan {
+ public:
+  pending_plan(context& app, int plan, plan_request request);
+
+  /// Generates the routines and saves them, unless the user has meanwhile deleted the plan or begun
+  /// to fill it by hand.
+  void generateplanfunction() const;
+
+ private:
+  context& app_;
+  plan_tracker::followed_plan plan_;
+  plan_request request_;
+  /// What stray files held under its number from the start, which is not the user's work.
+  std::vector<routineline> leftovers_;
+};
+
+}  // namespace kovelta
