@@ -1,5 +1,7 @@
 #include "datafiles/history.h"
 
+#include <algorithm>
+
 #include "common/durations.h"
 #include "common/utf8.h"
 #include "datafiles/exercise_lines.h"
@@ -29,7 +31,11 @@ void add_detail(trainingrecord& training, history_line kind, line_fields fields)
 history::history(std::string_view text) {
   std::vector<std::size_t> first_exercises;  // One for each training.
   std::vector<std::string_view> fields;
-  for (const std::string_view line : lines_of(text)) {
+  const auto lines = lines_of(text);
+  // Growing would move years of exercises several times over. No shorter line holds one.
+  exercises_.reserve(std::ranges::count_if(
+      lines, [](std::string_view line) { return line.size() > 2 * description_fields; }));
+  for (const std::string_view line : lines) {
     if (!is_clean_text(line)) continue;
     split(line, '|', fields);
     switch (const history_line kind = kind_of(fields)) {

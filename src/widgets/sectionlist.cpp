@@ -77,13 +77,15 @@ void sectionlist::lay_out() {
   scrolling_.set_row_count(slots);
 }
 
-shape_node& add_exercise_row(group& slot, const catalogueline& exercise, double name_width) {
+shape_node& add_exercise_row(group& slot, const catalogueline& exercise, double name_width,
+                             name_lines lines) {
   shape_node& box = slot.add_rect(row_box, white);
   box.set_opacity(0.2);
   const rect picture =
       add_thumbnail(slot, exercise, centre_left({row_box.left, row_middle}), 0.275).box();
   slot.add_text(exercise.name, centre_left({picture.right() + 5, row_middle}),
-                {.width = name_width, .height = 35});
+                {.width = name_width,
+                 .height = lines == name_lines::two ? std::optional(35.0) : std::nullopt});
   return box;
 }
 

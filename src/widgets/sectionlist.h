@@ -62,7 +62,10 @@ class sectionlist : pinned {
   std::vector<entry> sections_;
 };
 
+enum class name_lines { one, two };
+
 /// The usual row of a section: an exercise's thumbnail and name. Gives its box, to listen to.
-shape_node& add_exercise_row(group& slot, const catalogueline& exercise, double name_width);
+shape_node& add_exercise_row(group& slot, const catalogueline& exercise, double name_width,
+                             name_lines lines = name_lines::two);
 
 }  // namespace kovelta

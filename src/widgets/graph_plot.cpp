@@ -1,0 +1,146 @@
+#include "widgets/graph_plot.h"
+
+#include <algorithm>
+
+#include "common/numbers.h"
+#include "widgets/chip.h"
+#include "widgets/frame.h"
+#include "widgets/palette.h"
+
+namespace kovelta {
+namespace {
+
+constexpr double label_size = 10;
+constexpr double y_labels_width = 20;
+constexpr double x_labels_height = 30;
+constexpr double column_pitch = 50;
+constexpr double gridline_pitch = 25;
+constexpr int top_gridline = graph_scale::steps + 1;
+constexpr double side_margin = 2;
+
+/// `place` counts from the right, where the newest period stands.
+constexpr double column_x(int place) {
+  return plot_area.right() - place * column_pitch;
+}
+
+constexpr double y_of(double steps_up) {
+  return plot_area.bottom() - steps_up * gridline_pitch;
+}
+
+/// Moves a centred text sideways until it lies between `left` and `right`.
+void keep_between(text_node& text, double left, double right) {
+  const double half = text.text_width() / 2;
+  const point at = text.position();
+  text.move_to({std::min(std::max(at.x, left + half), right - half), at.y});
+}
+
+/// Their column is narrow, so all take the size at which the widest fits.
+void add_y_labels(group& view, const graph_scale& scale) {
+  constexpr double smallest_size = 6;
+  constexpr double room = y_labels_width - 1.5;
+  double widest = room;
+  text_node& ruler = view.add_text("", {}, {.size = label_size});
+  for (int gridline = 0; gridline <= top_gridline; ++gridline) {
+    widest = std::max(widest, ruler.set_text(scale.label(gridline)).text_width());
+  }
+  ruler.remove();
+
+  const double size = std::max(label_size * room / widest, smallest_size);
+  for (int gridline = 0; gridline <= top_gridline; ++gridline) {
+    // Raised, so that a point in the first column covers no digit.
+    const point centre{y_labels_width / 2, y_of(gridline) - size * 0.7};
+    text_node& label = view.add_text(scale.label(gridline), centred(centre), {.size = size});
+    keep_between(label, plot_area.left, plot_area.right());
+  }
+}
+
+void add_x_labels(group& view, const timeline& periods, int newest) {
+  for (int place = periods_per_page - 1; place >= 0; --place) {
+    const std::string name = periods.label(newest + place);
+    const bool two_lines = name.find('\n') != std::string::npos;
+    text_node& label = view.add_text(
+        name, centred({column_x(place), plot_area.bottom() + x_labels_height / 2}),
+        {.size = two_lines ? label_size - 1 : label_size, .align = alignment::centre});
+    keep_between(label, plot_area.left, plot_area.right() - side_margin);
+  }
+}
+
+void add_curve(group& view, const std::vector<point>& points) {
+  std::vector<point> beneath = points;
+  beneath.push_back({points.back().x, plot_area.bottom()});
+  beneath.push_back({points.front().x, plot_area.bottom()});
+  view.add_polygon(std::move(beneath), palette::light_blue.with_alpha(96));
+  view.add_line(points, {.width = 2});
+}
+
+/// Moves the labels at the two ends into the plot, and their neighbours as far as that takes.
+void spread_over_plot(const std::vector<text_node*>& labels) {
+  constexpr double inset = side_margin + chip_margin;
+  constexpr double gap = 2 * chip_margin + 1;
+  double left = y_labels_width + inset;
+  for (text_node* label : labels) {
+    keep_between(*label, left, backdrop.right());
+    left = label->box().right() + gap;
+  }
+  double right = plot_area.right() - inset;
+  std::for_each(labels.rbegin(), labels.rend(), [&right](text_node* label) {
+    keep_between(*label, backdrop.left, right);
+    right = label->box().left - gap;
+  });
+}
+
+}  // namespace
+
+void add_axis_caption(group& view, const axis_caption& caption) {
+  const rect band = bottom_left(plot_area.origin()).box_of({caption.band_width, 22});
+  view.add_rect(band, palette::dark_teal);
+  view.add_rect({band.right(), band.top, caption.fade_width, band.height}, palette::dark_teal)
+      .fade_to(palette::dark_teal.with_alpha(0));
+  view.add_text(caption.text, centre_left({band.left + 4, band.centre().y}), {.size = 13});
+}
+
+void add_plot_frame(group& view) {
+  view.add_rect(plot_area, palette::dark_teal).set_opacity(0.5);
+  view.add_rect({plot_area.left, plot_area.top, y_labels_width, plot_area.height},
+                palette::dark_teal);
+  view.add_rect({plot_area.left, plot_area.bottom(), plot_area.width, x_labels_height},
+                palette::dark_teal)
+      .set_opacity(0.5);
+  for (int gridline = 0; gridline <= top_gridline; ++gridline) {
+    const double y = y_of(gridline);
+    view.add_line({{y_labels_width, y}, {plot_area.right(), y}},
+                  {.width = 1, .colour = gridline == 0 ? white : palette::teal})
+        .set_opacity(0.5);
+  }
+}
+
+void add_plot_page(group& view, const timeline& periods, const series& values, int page) {
+  const graph_scale scale(values);
+  const int newest = page * periods_per_page;
+  const int oldest = std::min(newest + periods_per_page, static_cast<int>(values.size())) - 1;
+
+  view.add_text(periods.range_text(page), centred({centre_x + y_labels_width / 2, range_row_y}),
+                {.size = 14});
+  add_y_labels(view, scale);
+  add_x_labels(view, periods, newest);
+
+  std::vector<point> points;
+  std::vector<text_node*> labels;
+  for (int period = oldest; period >= newest; --period) {
+    const point at{column_x(period - newest), y_of(scale.steps_up(values[period]))};
+    points.push_back(at);
+    labels.push_back(&view.add_text(number_text(values[period]), centred({at.x, at.y - 13}),
+                                    {.size = label_size, .face = typeface::system}));
+  }
+  if (points.size() > 1) add_curve(view, points);
+  for (const point at : points) view.add_circle(at, 3, white);
+  spread_over_plot(labels);
+  // On chips, so that neither the curve nor a gridline runs through a value.
+  for (text_node* label : labels) add_chip(view, *label, palette::teal);
+}
+
+void add_no_graph_message(group& view, point centre) {
+  view.add_text("Unable to display graph!", centred(centre), {.size = 20});
+}
+
+}  // namespace kovelta

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/group.h"
+#include "widgets/graph_layout.h"
+
+// What a period graph draws, apart from its controls.
+
+namespace kovelta {
+
+/// The baseline runs along its lower edge.
+inline constexpr rect plot_area{0, 180, 320, 200};
+
+/// The middle of the strip above the highest gridline, which holds a page's dates.
+inline constexpr double range_row_y = 193;
+
+/// What the y axis measures, on a band that fades out to its right.
+struct axis_caption {
+  std::string text;
+  double band_width = 60;
+  double fade_width = 40;
+};
+
+void add_axis_caption(group& view, const axis_caption& caption);
+
+/// The ground and the gridlines, which every page shares.
+void add_plot_frame(group& view);
+
+/// The points of one page, which holds at least one, with their line and all labels.
+void add_plot_page(group& view, const timeline& periods, const series& values, int page);
+
+/// What stands in place of a chart that has nothing to show.
+void add_no_graph_message(group& view, point centre);
+
+}  // namespace kovelta
