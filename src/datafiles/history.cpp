@@ -68,4 +68,13 @@ history read_history(const documents& files, int plan) {
   return history(files.text(planlogfile(plan)));
 }
 
+std::vector<routine_mark> read_routine_marks(const documents& files, int plan) {
+  const auto if_it_may_mark = [](std::string_view line) -> std::optional<std::string> {
+    if (line.find("training") == std::string_view::npos) return std::nullopt;
+    return std::string(line);
+  };
+  const history thinned(edit_lines(files.text(planlogfile(plan)), if_it_may_mark));
+  return {thinned.marks().begin(), thinned.marks().end()};
+}
+
 }  // namespace kovelta

@@ -50,4 +50,7 @@ class history {
 /// A missing file reads as an empty history.
 history read_history(const documents& files, int plan);
 
+/// The marks of that history, read in a fraction of the time.
+std::vector<routine_mark> read_routine_marks(const documents& files, int plan);
+
 }  // namespace kovelta
