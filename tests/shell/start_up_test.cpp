@@ -6,17 +6,15 @@ namespace {
 using start_up = screen_test;
 
 TEST_F(start_up, shows_the_splash_for_three_seconds_whatever_the_back_key_does) {
-  even_metrics metrics;
-  silent_console console;
-  simulated_phone fresh({disk, assets, metrics, console, sample::now});
-  EXPECT_TRUE(fresh.status_bar_hidden());
-  EXPECT_THAT(fresh.take_tracked(), testing::Contains("design: GoToMenu, area menu"));
+  launch_to_splash();
+  EXPECT_TRUE(phone().status_bar_hidden());
+  EXPECT_THAT(phone().take_tracked(), testing::Contains("design: GoToMenu, area menu"));
 
-  fresh.back();
-  fresh.wait(2999ms);
-  EXPECT_EQ(fresh.scene(), "menu");
-  fresh.wait(1ms);
-  EXPECT_EQ(fresh.scene(), "level1");
+  back();
+  wait(2999ms);
+  EXPECT_EQ(scene(), "menu");
+  wait(1ms);
+  EXPECT_EQ(scene(), "level1");
   EXPECT_TRUE(disk.files.empty());
 }
 

@@ -1,8 +1,16 @@
 #include "support/sample_data.h"
 
+#include <cstdlib>
+#include <ctime>
+
 #include "common/text.h"
 
 namespace kovelta::sample {
+
+void enter_time_zone() {
+  setenv("TZ", time_zone, 1);
+  tzset();
+}
 
 std::string header(std::string_view name) {
   return concat({name, "\n1 Jan. 2026\n2 Feb. 2026"});

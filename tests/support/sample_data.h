@@ -11,8 +11,12 @@ namespace kovelta::sample {
 
 using namespace std::chrono_literals;
 
-/// When the tests run: Wednesday 18 March 2026, 10:00. Their time zone is two hours east of
-/// Greenwich, with summer time from 29 March to 25 October.
+/// Two hours east of Greenwich, in 2026 with summer time from 29 March to 25 October. It is spelt
+/// out, so that it needs no zone database.
+inline constexpr const char* time_zone = "EET-2EEST,M3.5.0/3,M10.5.0/4";
+void enter_time_zone();
+
+/// When the tests run: Wednesday 18 March 2026, 10:00 in that zone.
 inline constexpr date today = 2026y / 3 / 18;
 inline constexpr moment now = std::chrono::sys_days(today) + 8h;
 

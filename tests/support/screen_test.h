@@ -2,64 +2,30 @@
 
 #include <gmock/gmock.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "support/memory_disk.h"
+#include "support/phone_user.h"
 #include "support/plain_host.h"
 #include "support/sample_data.h"
-#include "support/simulated_phone.h"
 
 namespace kovelta {
 
-using namespace std::chrono_literals;
-
-/// Works the whole app as its user would: by touching what is on the display.
-///
-/// A `label` is a text, or the name of an image. Asking for one that is not on show throws, which
-/// fails the test and lists what is.
-class screen_test : public testing::Test {
+/// A user with a phone whose files are in memory.
+class screen_test : public testing::Test, public phone_user {
  protected:
-  /// Starts the app on `disk`, ending any earlier run, and waits out the splash.
+  ~screen_test() override { switch_off(); }
+
+  /// Starts the app on `disk`, ending any earlier run, and stays on the splash.
+  void launch_to_splash();
+  /// The same, and waits out the splash.
   void launch();
   /// The same with a profile, unless `disk` has one, and a plan 1 of these routines.
   void launch_with_plan(const std::vector<std::string>& routines);
-  simulated_phone& phone() { return phone_.value(); }
 
-  // Looking.
-  std::string scene() { return std::string(phone().scene()); }
-  /// From back to front, those scrolled off the display included.
-  std::vector<std::string> texts();
-  std::vector<std::string> labels();
-  /// From back to front.
-  std::vector<drawn_object> all(std::string_view label);
-  bool shows(std::string_view label) { return !all(label).empty(); }
-  /// Of the `index`th with this label.
-  rect box_of(std::string_view label, std::size_t index = 0);
-  /// Of the topmost rectangle or circle at a point.
-  rgba fill_at(point at);
-  /// Its message; empty while there is none.
-  std::string alert_message();
-  std::string field_text() { return phone().field().value().text; }
   /// "(missing)" when there is no such file.
   std::string file(const std::string& name) const;
-
-  // Acting.
-  void tap(point at);
-  void tap(std::string_view label, std::size_t index = 0) { tap(box_of(label, index).centre()); }
-  /// In ten moves over `time`, and then waits for whatever glides to stop.
-  void drag(point from, point to, milliseconds time = 500ms);
-  void back() { phone().back(); }
-  void wait(milliseconds time) { phone().wait(time); }
-  /// Presses the alert's button with this text.
-  void answer(std::string_view button);
-  /// Touches the open field and types.
-  void type(std::string_view text);
-  /// Types into the open number editor and applies the number.
-  void enter_number(std::string_view number);
-  /// Types into the open text overlay and submits.
-  void enter_text(std::string_view text);
 
   memory_disk disk;
   source_assets assets;
@@ -68,10 +34,6 @@ class screen_test : public testing::Test {
  private:
   even_metrics metrics_;
   silent_console console_;
-  std::optional<simulated_phone> phone_;
 };
-
-/// Empty for a shape.
-std::string label_of(const drawn_object& object);
 
 }  // namespace kovelta

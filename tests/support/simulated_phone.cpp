@@ -2,10 +2,18 @@
 
 #include <algorithm>
 
+#include "common/overloaded.h"
 #include "common/text.h"
 #include "common/utf8.h"
 
 namespace kovelta {
+
+std::string label_of(const drawn_object& object) {
+  return std::visit(overloaded{[](const text_figure& text) { return text.text; },
+                               [](const image_figure& image) { return image.name; },
+                               [](const shape_figure&) { return std::string(); }},
+                    object.look);
+}
 
 simulated_phone::simulated_phone(const parts& given)
     : clock_(given.now),

@@ -19,6 +19,9 @@ struct drawn_object {
   double opacity = 1;
 };
 
+/// Its text, or the name of its image; empty for a shape.
+std::string label_of(const drawn_object& object);
+
 /// The whole app on a phone without a window, whose clock moves only when told. The screen tests
 /// and kovelta_drive both stand on it.
 class simulated_phone : alert_host, field_host, idle_timer, window_host {
