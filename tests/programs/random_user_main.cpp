@@ -46,8 +46,8 @@ void run(std::uint64_t seed, long actions) {
     user.act();
     check_changed_files(disk.files, checked);
   }
-  if (const std::size_t seen = user.scenes_seen().size(); seen < screen_count) {
-    throw std::runtime_error("only " + std::to_string(seen) + " screens were reached");
+  for (const tour_stop& stop : tour()) {
+    if (!user.has_seen(stop.scene())) throw std::runtime_error("never reached " + stop.scene());
   }
 }
 

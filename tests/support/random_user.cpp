@@ -34,7 +34,7 @@ void random_user::act() {
     answer_alert();
   } else if (field && chance(50)) {
     use_keyboard(*field);
-  } else if (chance(4)) {
+  } else if (chance(3)) {
     press_back();
   } else if (chance(4)) {
     pause();
@@ -42,11 +42,11 @@ void random_user::act() {
     const point from = anywhere();
     drag(from, anywhere());
   } else {
-    tap(chance(90) ? something_on_show() : anywhere());
+    chance(90) ? tap_something_on_show() : tap(anywhere());
   }
 
   phone_.take_tracked();
-  scenes_seen_.emplace(phone_.scene());
+  ++actions_on_[std::string(phone_.scene())];
   require(phone_.idle_timer_enabled() || phone_.scene() == "training2", "the display is kept lit",
           phone_.scene());
 }
@@ -129,26 +129,31 @@ void random_user::finger(std::string_view command, void (simulated_phone::*phase
   (phone_.*phase)(at);
 }
 
-/// The less tried of two texts or images in front of the user.
-point random_user::something_on_show() {
+/// Of three texts or images in front of the user, the least tried that leads to the least seen.
+void random_user::tap_something_on_show() {
   auto objects = phone_.objects();
   objects.erase(objects.begin(),
                 std::ranges::find_if(objects.rbegin(), objects.rend(), is_dim_layer).base());
   std::erase_if(objects, [](const drawn_object& object) {
     return label_of(object).empty() || !content_area.contains(object.box.centre());
   });
-  if (objects.empty()) return anywhere();
+  if (objects.empty()) return;
 
-  const auto pick = [&] {
-    const drawn_object& object = objects[random_.draw(static_cast<int>(objects.size())) - 1];
-    return std::pair{&times_tapped_[concat({phone_.scene(), label_of(object)})],
-                     object.box.centre()};
+  const auto experience_with = [this](const drawn_object* object) -> experience& {
+    return controls_[concat({phone_.scene(), label_of(*object)})];
   };
-  const auto first = pick();
-  const auto second = pick();
-  const auto [times, at] = *first.first <= *second.first ? first : second;
-  ++*times;
-  return at;
+  const auto dullness = [&](const drawn_object* object) {
+    const experience& known = experience_with(object);
+    const auto visited = actions_on_.find(known.led_to);
+    const bool leads_away = visited != actions_on_.end() && known.led_to != phone_.scene();
+    return known.taps + (leads_away ? visited->second / 50 : 0);
+  };
+  const auto any = [&] { return &objects[random_.draw(static_cast<int>(objects.size())) - 1]; };
+  const drawn_object* chosen = std::ranges::min({any(), any(), any()}, {}, dullness);
+
+  experience& known = experience_with(chosen);
+  tap(chosen->box.centre());
+  known = {known.taps + 1, std::string(phone_.scene())};
 }
 
 point random_user::anywhere() {

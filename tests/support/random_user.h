@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <string>
 
 #include "platform/seeded_random.h"
@@ -21,27 +20,32 @@ class random_user {
   /// One gesture, entry, answer or pause.
   void act();
 
-  const std::set<std::string>& scenes_seen() const { return scenes_seen_; }
+  bool has_seen(std::string_view scene) const { return actions_on_.contains(scene); }
 
  private:
+  struct experience {
+    int taps = 0;
+    std::string led_to;  ///< The scene, when it was last tapped.
+  };
+
   void answer_alert();
   void use_keyboard(const field_state& field);
   void press_back();
   void pause();
+  void tap_something_on_show();
   void tap(point at);
   void drag(point from, point to);
   void wait(milliseconds time);
   void finger(std::string_view command, void (simulated_phone::*phase)(point), point at);
 
-  point something_on_show();
   point anywhere();
   bool chance(int percent) { return random_.draw(100) <= percent; }
 
   simulated_phone& phone_;
   seeded_random random_;
   line_sink& script_;
-  std::set<std::string> scenes_seen_;
-  std::map<std::string, int> times_tapped_;
+  std::map<std::string, int, std::less<>> actions_on_;  ///< By scene.
+  std::map<std::string, experience> controls_;          ///< By scene and label.
 };
 
 }  // namespace kovelta

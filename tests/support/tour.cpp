@@ -95,7 +95,7 @@ std::vector<tour_stop> tour() {
   const step tap_outside = tap(point{8, 400});
   const step tap_title = tap(point{160, 27});
   const step next_page = tap(point{285, 120});
-  const step enter_load = [](phone_user& user) { user.enter_number("85"); };
+  const step enter_load = [](phone_user& user) { user.enter_number("90"); };
   const step say_yes = [](phone_user& user) { user.answer("Yes"); };
   return {
       {"menu", wait(0ms)},
