@@ -41,12 +41,15 @@ void launch_to_first_frame(benchmark::State& state, const char* program) {
     documents.write(name, content);
   }
   const auto launch = [&](std::string_view mode) {
-    return time_of([&] {
-             if (QProcess::execute(program, {to_qt(mode), folder.path()}) != EXIT_SUCCESS) {
-               state.SkipWithError("no window could be opened");
-             }
-           })
-        .count();
+    QProcess child;
+    const seconds taken = time_of([&] {
+      child.start(program, {to_qt(mode), folder.path()});
+      child.waitForFinished();
+    });
+    if (child.error() != QProcess::UnknownError || child.exitCode() != EXIT_SUCCESS) {
+      state.SkipWithError("no window could be opened");
+    }
+    return taken.count();
   };
 
   std::vector<double> empty;

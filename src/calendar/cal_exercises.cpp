@@ -29,13 +29,14 @@ rect add_badge(group& row, std::string_view caption, double left, double widest_
   return box;
 }
 
-void add_exercise_row(group& row, const routineline& exercise, unit_system units) {
+void add_exercise_row(group& row, const logged_exercise& logged, unit_system units) {
   row.add_rect(slot_box, white).set_opacity(0.2);
-  add_thumbnail(row, exercise, top_left(slot_box.origin()), slot_box.height / picture_size.height);
-  row.add_text(exercise.name, centre_left({text_left, 20}),
+  add_thumbnail(row, logged.exercise, top_left(slot_box.origin()),
+                slot_box.height / picture_size.height);
+  row.add_text(logged.exercise.name, centre_left({text_left, 20}),
                {.width = slot_box.right() - text_margin - text_left});
-  const rect range = add_badge(row, range_caption(exercise, units), text_left, 116);
-  add_badge(row, std::to_string(exercise.sets.size()) + " sets", range.right() + text_margin, 56);
+  const rect range = add_badge(row, range_caption(logged, units), text_left, 116);
+  add_badge(row, std::to_string(logged.sets.size()) + " sets", range.right() + text_margin, 56);
 }
 
 void add_separator(group& slot) {
@@ -53,8 +54,8 @@ class cal_exercises_screen final : public screen {
 
     for (const trainingrecord& training : trainings) {
       if (&training != &trainings.front()) add_separator(next_slot());
-      for (const routineline& exercise : training.exercises) {
-        add_exercise_row(next_slot(), exercise, units);
+      for (const logged_exercise& logged : training.exercises) {
+        add_exercise_row(next_slot(), logged, units);
       }
     }
     scroll_.set_row_count(slots_);

@@ -30,10 +30,10 @@ std::string day_caption(date day, std::size_t trainings) {
       {monthname(day.month()), " ", day_number(day), ", ", year_number(day.year()), count});
 }
 
-std::string range_caption(const routineline& exercise, unit_system units) {
-  const auto [smallest, largest] = first_values(exercise);
+std::string range_caption(const logged_exercise& logged, unit_system units) {
+  const auto [smallest, largest] = first_values(logged.sets);
   const std::string from = smallest == largest ? "" : number_text(smallest) + "-";
-  return concat({from, number_text(largest), first_value_unit(exercise.type, units)});
+  return concat({from, number_text(largest), first_value_unit(logged.exercise.type, units)});
 }
 
 std::string routinedescription(std::span<const routineline> exercises) {

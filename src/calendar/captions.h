@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/dates.h"
+#include "datafiles/history.h"
 #include "datafiles/units.h"
 
 namespace kovelta {
@@ -18,7 +19,7 @@ std::string day_number(date day);
 std::string day_caption(date day, std::size_t trainings = 0);
 
 /// The span of an exercise's first values: "60-80kg", or "5km" when they are all the same.
-std::string range_caption(const routineline& exercise, unit_system units);
+std::string range_caption(const logged_exercise& logged, unit_system units);
 
 /// What a routine holds of each muscle group: "2 chest, 1 cardio exercises".
 std::string routinedescription(std::span<const routineline> exercises);

@@ -14,17 +14,17 @@ using records_by_id = std::unordered_map<std::int64_t, personal_record>;
 
 /// Raises one of the two bests of each record to the best set that `exercises` hold for it.
 void raise_bests(records_by_id& records, double personal_record::*best,
-                 std::span<const routineline> exercises) {
-  for (const routineline& exercise : exercises) {
+                 std::span<const logged_exercise> exercises) {
+  for (const auto& [exercise, sets] : exercises) {
     if (const auto found = records.find(exercise.id); found != records.end()) {
       double& so_far = found->second.*best;
-      so_far = std::max(so_far, first_values(exercise).largest);
+      so_far = std::max(so_far, first_values(sets).largest);
     }
   }
 }
 
 void take_latest_names(records_by_id& records, const history& past) {
-  for (const routineline& exercise : past.exercises()) {
+  for (const auto& [exercise, sets] : past.exercises()) {
     if (const auto found = records.find(exercise.id); found != records.end()) {
       found->second.name = exercise.name;
       found->second.type = exercise.type;
@@ -51,7 +51,7 @@ day_totals readdaytotals(const history& past, date day) {
     totals.calories += training.calories.value_or(0);
     if (training.duration) totals.duration = totals.duration.value_or(0s) + *training.duration;
     if (training.weight) totals.weight = training.weight;
-    for (const routineline& exercise : training.exercises) {
+    for (const auto& [exercise, sets] : training.exercises) {
       if (seen.insert(exercise.id).second) totals.exercise_ids.push_back(exercise.id);
     }
   }

@@ -24,7 +24,7 @@ std::string done_line(const routineline& exercise) {
   const double sets = exercise.type == exercise_type::time
                           ? exercise.sets.back().second
                           : static_cast<double>(exercise.sets.size());
-  const auto [smallest, largest] = first_values(exercise);
+  const auto [smallest, largest] = first_values(exercise.sets);
   return concat({exercise.name, "|", number_text(sets), "|", number_text(smallest), "|",
                  number_text(largest), "|", type_word(exercise.type)});
 }

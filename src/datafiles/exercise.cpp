@@ -67,9 +67,9 @@ std::optional<muscle> muscle_of(const catalogueline& exercise) {
   return std::nullopt;
 }
 
-value_range first_values(const routineline& exercise) {
-  if (exercise.sets.empty()) return {};
-  const auto [lightest, heaviest] = std::ranges::minmax(exercise.sets, {}, &setpair::first);
+value_range first_values(std::span<const setpair> sets) {
+  if (sets.empty()) return {};
+  const auto [lightest, heaviest] = std::ranges::minmax(sets, {}, &setpair::first);
   return {lightest.first, heaviest.first};
 }
 

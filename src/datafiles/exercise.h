@@ -92,6 +92,6 @@ struct value_range {
 
   friend constexpr bool operator==(value_range, value_range) = default;
 };
-value_range first_values(const routineline& exercise);
+value_range first_values(std::span<const setpair> sets);
 
 }  // namespace kovelta

@@ -46,24 +46,25 @@ std::optional<catalogueline> parse_catalogueline(std::string_view line) {
 }
 
 std::optional<routineline> parse_routineline(std::string_view line) {
-  return is_clean_text(line) ? routineline_from(fields_of(line)) : std::nullopt;
+  auto described = parse_catalogueline(line);
+  std::vector<setpair> sets;
+  if (!described || !parse_sets(fields_of(line), sets)) return std::nullopt;
+  return routineline{*std::move(described), std::move(sets)};
 }
 
-std::optional<routineline> routineline_from(line_fields fields) {
-  auto described = description_from(fields);
-  if (!described) return std::nullopt;
-  const line_fields values = fields.subspan(description_fields);
-  if (values.empty() || values.size() % 2 != 0) return std::nullopt;
-
-  routineline exercise{*std::move(described)};
-  exercise.sets.reserve(values.size() / 2);
-  for (std::size_t index = 0; index < values.size(); index += 2) {
-    const auto first = parse_number(values[index]);
-    const auto second = parse_number(values[index + 1]);
-    if (!first || !second) return std::nullopt;
-    exercise.sets.push_back({*first, *second});
+bool parse_sets(line_fields fields, std::vector<setpair>& sets) {
+  if (fields.size() <= description_fields || fields.size() % 2 != 0) return false;
+  const std::size_t earlier = sets.size();
+  for (std::size_t index = description_fields; index < fields.size(); index += 2) {
+    const auto first = parse_number(fields[index]);
+    const auto second = parse_number(fields[index + 1]);
+    if (!first || !second) {
+      sets.resize(earlier);
+      return false;
+    }
+    sets.push_back({*first, *second});
   }
-  return exercise;
+  return true;
 }
 
 std::string line_text(const routineline& exercise) {

@@ -14,8 +14,10 @@ inline constexpr std::size_t description_fields = 12;
 std::optional<catalogueline> parse_catalogueline(std::string_view line);
 
 std::optional<routineline> parse_routineline(std::string_view line);
-/// The same for the fields of a line that is known to hold no stray bytes.
-std::optional<routineline> routineline_from(line_fields fields);
+
+/// Adds the sets among the fields of an exercise's line to `sets`; false, and none, if one is
+/// broken.
+bool parse_sets(line_fields fields, std::vector<setpair>& sets);
 
 std::string line_text(const routineline& exercise);
 

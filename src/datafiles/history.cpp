@@ -1,6 +1,6 @@
 #include "datafiles/history.h"
 
-#include <algorithm>
+#include <unordered_map>
 
 #include "common/durations.h"
 #include "common/utf8.h"
@@ -26,55 +26,95 @@ void add_detail(trainingrecord& training, history_line kind, line_fields fields)
   }
 }
 
+/// Gives each owner its stretch of `items`, from its own start up to the next one's.
+template <class Owner, class Item>
+void share_out(const std::vector<Item>& items, const std::vector<std::size_t>& starts,
+               std::vector<Owner>& owners, std::span<const Item> Owner::*share) {
+  for (std::size_t index = 0; index < owners.size(); ++index) {
+    const std::size_t end = index + 1 < starts.size() ? starts[index + 1] : items.size();
+    owners[index].*share = std::span(items).subspan(starts[index], end - starts[index]);
+  }
+}
+
 }  // namespace
 
-history::history(std::string_view text) {
-  std::vector<std::size_t> first_exercises;  // One for each training.
-  std::vector<std::string_view> fields;
-  const auto lines = lines_of(text);
-  // Growing would move years of exercises several times over. No shorter line holds one.
-  exercises_.reserve(std::ranges::count_if(
-      lines, [](std::string_view line) { return line.size() > 2 * description_fields; }));
-  for (const std::string_view line : lines) {
-    if (!is_clean_text(line)) continue;
-    split(line, '|', fields);
-    switch (const history_line kind = kind_of(fields)) {
-      case history_line::training:
-      case history_line::skiptraining:
-        marks_.push_back({routine_in(fields), kind == history_line::skiptraining});
-        break;
-      case history_line::date:
-        if (const auto epoch = epoch_in(fields)) {
-          trainings_.push_back({.datekey = std::string(fields[1]), .epoch = *epoch});
-          first_exercises.push_back(exercises_.size());
-        }
-        break;
-      case history_line::exercise:
-        if (auto exercise = routineline_from(fields)) exercises_.push_back(*std::move(exercise));
-        break;
-      default:
-        if (!trainings_.empty()) add_detail(trainings_.back(), kind, fields);
+/// Fills a history line by line.
+class history::reader {
+ public:
+  explicit reader(history& past) : past_(past) {}
+
+  void take(std::string_view line) {
+    split(line, '|', fields_);
+    const history_line kind = kind_of(fields_);
+    if (kind == history_line::exercise) return take_exercise(line);
+    if (!is_clean_text(line)) return;
+
+    if (kind == history_line::training || kind == history_line::skiptraining) {
+      past_.marks_.push_back({routine_in(fields_), kind == history_line::skiptraining});
+    } else if (kind == history_line::date) {
+      begin_training();
+    } else if (!past_.trainings_.empty()) {
+      add_detail(past_.trainings_.back(), kind, fields_);
     }
   }
 
-  first_exercises.push_back(exercises_.size());
-  for (std::size_t index = 0; index < trainings_.size(); ++index) {
-    const std::size_t first = first_exercises[index];
-    trainings_[index].exercises = exercises().subspan(first, first_exercises[index + 1] - first);
+  /// Only now have the vectors stopped moving.
+  void finish() {
+    share_out(past_.sets_, first_sets_, past_.exercises_, &logged_exercise::sets);
+    share_out(past_.exercises_, first_exercises_, past_.trainings_, &trainingrecord::exercises);
   }
+
+ private:
+  void begin_training() {
+    if (const auto epoch = epoch_in(fields_)) {
+      past_.trainings_.push_back({.datekey = std::string(fields_[1]), .epoch = *epoch});
+      first_exercises_.push_back(past_.exercises_.size());
+    }
+  }
+
+  void take_exercise(std::string_view line) {
+    const catalogueline* described = description_in(line);
+    const std::size_t first_set = past_.sets_.size();
+    if (described != nullptr && parse_sets(fields_, past_.sets_)) {
+      past_.exercises_.push_back({*described});
+      first_sets_.push_back(first_set);
+    }
+  }
+
+  /// Years of training repeat a few descriptions, so each is read and kept only once.
+  const catalogueline* description_in(std::string_view line) {
+    description_text_.assign(line.data(), fields_[description_fields].data());
+    const auto [known, is_new] = descriptions_.try_emplace(description_text_);
+    if (auto described = is_new ? parse_catalogueline(description_text_) : std::nullopt) {
+      known->second = &past_.descriptions_.emplace_back(*std::move(described));
+    }
+    return known->second;
+  }
+
+  history& past_;
+  std::vector<std::size_t> first_sets_;       ///< One for each exercise.
+  std::vector<std::size_t> first_exercises_;  ///< One for each training.
+  std::unordered_map<std::string, const catalogueline*> descriptions_;
+
+  // Of the line in hand.
+  std::vector<std::string_view> fields_;
+  std::string description_text_;
+};
+
+history::history(const line_source& lines) {
+  reader filling(*this);
+  lines([&filling](std::string_view line) { filling.take(line); });
+  filling.finish();
 }
+
+history::history(std::string_view text)
+    : history([text](const documents::text_listener& take) {
+        for (const std::string_view line : lines_of(text)) take(line);
+      }) {}
 
 history read_history(const documents& files, int plan) {
-  return history(files.text(planlogfile(plan)));
-}
-
-std::vector<routine_mark> read_routine_marks(const documents& files, int plan) {
-  const auto if_it_may_mark = [](std::string_view line) -> std::optional<std::string> {
-    if (line.find("training") == std::string_view::npos) return std::nullopt;
-    return std::string(line);
-  };
-  const history thinned(edit_lines(files.text(planlogfile(plan)), if_it_may_mark));
-  return {thinned.marks().begin(), thinned.marks().end()};
+  return history(
+      [&](const documents::text_listener& take) { files.read_lines(planlogfile(plan), take); });
 }
 
 }  // namespace kovelta

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <list>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,6 +20,12 @@ struct routine_mark {
   bool skipped = false;
 };
 
+/// An exercise with the sets of one training.
+struct logged_exercise {
+  const catalogueline& exercise;
+  std::span<const setpair> sets;
+};
+
 /// One training: a date line with all that follows it up to the next.
 struct trainingrecord {
   std::string datekey;  ///< The day on which the calendar shows it.
@@ -26,12 +33,17 @@ struct trainingrecord {
   std::optional<std::chrono::seconds> duration;  ///< Nothing for one added to a past day.
   std::optional<double> calories;
   std::optional<written_number> weight;  ///< The last body weight saved after it.
-  std::span<const routineline> exercises;
+  std::span<const logged_exercise> exercises;
 };
 
-/// All that was trained under one plan, in the order of its file, which follows time.
+/// All that was trained under one plan, in the order of its file, which follows time. What it
+/// gives out are views into it.
 class history {
  public:
+  /// Hands each line to a listener.
+  using line_source = std::function<void(const documents::text_listener&)>;
+
+  explicit history(const line_source& lines);
   explicit history(std::string_view text);
   history(history&&) = default;
   history& operator=(history&&) = default;
@@ -39,18 +51,19 @@ class history {
   std::span<const routine_mark> marks() const { return marks_; }
   std::span<const trainingrecord> trainings() const { return trainings_; }
   /// Those of all trainings, after any that a damaged file holds ahead of its first date.
-  std::span<const routineline> exercises() const { return exercises_; }
+  std::span<const logged_exercise> exercises() const { return exercises_; }
 
  private:
+  class reader;
+
   std::vector<routine_mark> marks_;
-  std::vector<routineline> exercises_;
+  std::list<catalogueline> descriptions_;
+  std::vector<setpair> sets_;
+  std::vector<logged_exercise> exercises_;
   std::vector<trainingrecord> trainings_;
 };
 
 /// A missing file reads as an empty history.
 history read_history(const documents& files, int plan);
-
-/// The marks of that history, read in a fraction of the time.
-std::vector<routine_mark> read_routine_marks(const documents& files, int plan);
 
 }  // namespace kovelta

@@ -44,11 +44,15 @@ std::string routinelabel(int number) {
 
 int routine_in(line_fields fields) {
   if (fields.size() < 2) return 0;
-  const std::string label = without_spaces(fields[1]);
-  for (int number = 1; number <= max_routines; ++number) {
-    if (label == without_spaces(routinelabel(number))) return number;
-  }
-  return 0;
+  static const auto labels = [] {
+    std::array<std::string, max_routines> all;
+    for (int number = 1; number <= max_routines; ++number) {
+      all[number - 1] = without_spaces(routinelabel(number));
+    }
+    return all;
+  }();
+  const auto* const label = std::ranges::find(labels, without_spaces(fields[1]));
+  return label == labels.end() ? 0 : static_cast<int>(label - labels.begin()) + 1;
 }
 
 }  // namespace kovelta

@@ -43,14 +43,11 @@ bool store::exists(const std::string& name) const {
   return pending == pending_.end() ? disk_.exists(name) : pending->second == step::replace;
 }
 
-std::optional<std::string> store::read(const std::string& name) const {
-  if (!exists(name)) return std::nullopt;
+bool store::read_pieces(const std::string& name, const text_listener& take) const {
+  if (!exists(name)) return false;
   const bool waits = pending_.contains(name) && disk_.exists(staged(name));
-  try {
-    return disk_.read(waits ? staged(name) : name);
-  } catch (const file_error&) {
-    return "";
-  }
+  succeeds([&] { disk_.read_pieces(waits ? staged(name) : name, take); });
+  return true;
 }
 
 void store::change(const std::function<void(transaction&)>& edit) {
@@ -62,8 +59,9 @@ void store::change(const std::function<void(transaction&)>& edit) {
 
   settled_ = false;
   try {
-    if (changes.size() == 1) {
-      replace_one(changes.begin()->first, changes.begin()->second);
+    // Taking an addition back would need the content that was never loaded.
+    if (const auto& [name, change] = *changes.begin(); changes.size() == 1 && !change.is_addition) {
+      replace_one(name, change);
     } else {
       replace_all(changes);
     }
@@ -73,8 +71,8 @@ void store::change(const std::function<void(transaction&)>& edit) {
   }
 }
 
-void store::replace_one(const std::string& name, const transaction::file_change& change) {
-  put(name, change.after);
+void store::replace_one(const std::string& name, const file_change& change) {
+  put(name, change.content);
   settled_ = true;
   flush_or_undo([&] {
     settled_ = false;
@@ -82,13 +80,17 @@ void store::replace_one(const std::string& name, const transaction::file_change&
   });
 }
 
-void store::replace_all(const transaction::file_changes& changes) {
+void store::replace_all(const file_changes& changes) {
   journal steps;
   std::string listing;
   for (const auto& [name, change] : changes) {
-    if (change.after) disk_.write(staged(name), *change.after);
-    steps[name] = change.after ? step::replace : step::remove;
-    listing += concat({change.after ? replace_word : remove_word, "|", name, "\n"});
+    if (change.is_addition) {
+      disk_.write_extended(staged(name), name, *change.content);
+    } else if (change.content) {
+      disk_.write(staged(name), *change.content);
+    }
+    steps[name] = change.content ? step::replace : step::remove;
+    listing += concat({change.content ? replace_word : remove_word, "|", name, "\n"});
   }
   disk_.sync();
   put(journal_file, listing);

@@ -10,9 +10,10 @@ namespace kovelta {
 
 /// The data files on the disk. A change happens whole or not at all, whenever the app is killed.
 ///
-/// New contents are first written beside their files. One file is then renamed into place. For
-/// several, a journal that lists them is renamed into place, and from that moment the change holds:
-/// whatever is left of carrying it out is done before the next change, or at the next launch.
+/// New contents are first written beside their files. A single rewritten file is then renamed into
+/// place. For any other change a journal that lists its files is, and from that moment the change
+/// holds: whatever is left of carrying it out is done before the next change, or at the next
+/// launch.
 class store final : public documents {
  public:
   /// Settles a change that was cut short.
@@ -20,7 +21,7 @@ class store final : public documents {
 
   /// These never throw. They serve the display, where a file that cannot be read shows as empty.
   bool exists(const std::string& name) const override;
-  std::optional<std::string> read(const std::string& name) const override;
+  bool read_pieces(const std::string& name, const text_listener& take) const override;
 
   /// Saves what `edit` does to its transaction. Throws file_error, and then nothing has changed.
   void change(const std::function<void(transaction&)>& edit);
@@ -29,8 +30,8 @@ class store final : public documents {
   enum class step { replace, remove };
   using journal = std::map<std::string, step>;
 
-  void replace_one(const std::string& name, const transaction::file_change& change);
-  void replace_all(const transaction::file_changes& changes);
+  void replace_one(const std::string& name, const file_change& change);
+  void replace_all(const file_changes& changes);
   void put(const std::string& name, const std::optional<std::string>& content);
   void flush_or_undo(const action& undo);
 

@@ -6,12 +6,17 @@ namespace kovelta {
 
 bool transaction::exists(const std::string& name) const {
   const auto changed = changes_.find(name);
-  return changed == changes_.end() ? disk_.exists(name) : changed->second.after.has_value();
+  return changed == changes_.end() ? disk_.exists(name) : changed->second.content.has_value();
 }
 
-std::optional<std::string> transaction::read(const std::string& name) const {
+bool transaction::read_pieces(const std::string& name, const text_listener& take) const {
   const auto changed = changes_.find(name);
-  return changed == changes_.end() ? disk_.read(name) : changed->second.after;
+  if (changed == changes_.end()) return disk_.read_pieces(name, take);
+
+  const file_change& change = changed->second;
+  if (change.is_addition) disk_.read_pieces(name, take);
+  if (change.content && !change.content->empty()) take(*change.content);
+  return change.content.has_value();
 }
 
 void transaction::write(const std::string& name, std::string content) {
@@ -19,10 +24,12 @@ void transaction::write(const std::string& name, std::string content) {
 }
 
 void transaction::append(const std::string& name, std::string_view lines) {
-  auto& content = content_of(name);
+  char last = '\n';
+  const bool found = read_pieces(name, [&last](std::string_view piece) { last = piece.back(); });
+  auto& content =
+      changes_.try_emplace(name, file_change{.is_addition = found}).first->second.content;
   if (!content) content.emplace();
-  if (!content->empty() && !content->ends_with('\n')) *content += '\n';
-  *content += lines;
+  content->append(last == '\n' ? "" : "\n").append(lines);
 }
 
 void transaction::remove(const std::string& name) {
@@ -33,17 +40,21 @@ void transaction::move(const std::string& from, const std::string& to) {
   content_of(to) = std::exchange(content_of(from), std::nullopt);
 }
 
-transaction::file_changes transaction::take_changes() {
-  std::erase_if(changes_, [](const auto& file) { return file.second.before == file.second.after; });
+file_changes transaction::take_changes() {
+  std::erase_if(changes_,
+                [](const auto& file) { return file.second.content == file.second.before; });
   return std::exchange(changes_, {});
 }
 
 std::optional<std::string>& transaction::content_of(const std::string& name) {
-  if (!changes_.contains(name)) {
+  const auto changed = changes_.find(name);
+  if (changed == changes_.end()) {
     const auto saved = disk_.read(name);
-    changes_[name] = {saved, saved};
+    changes_[name] = {.content = saved, .before = saved};
+  } else if (changed->second.is_addition) {
+    changed->second = {.content = read(name), .before = disk_.read(name)};
   }
-  return changes_[name].after;
+  return changes_[name].content;
 }
 
 }  // namespace kovelta

@@ -8,21 +8,24 @@
 
 namespace kovelta {
 
+/// What becomes of one file.
+struct file_change {
+  std::optional<std::string> content;  ///< Nothing removes the file.
+  /// Whether `content` is only added to what the file holds, which is then never loaded.
+  bool is_addition = false;
+  std::optional<std::string> before;  ///< Of any other change.
+};
+
+using file_changes = std::map<std::string, file_change>;
+
 /// A change of any number of files, gathered in memory. It reads its own writes. Touching a file
 /// that cannot be read throws file_error, so such a file is never taken as empty and overwritten.
 class transaction final : public documents {
  public:
-  /// A file's content, or nothing for no file.
-  struct file_change {
-    std::optional<std::string> before;
-    std::optional<std::string> after;
-  };
-  using file_changes = std::map<std::string, file_change>;
-
   explicit transaction(const file_system& disk) : disk_(disk) {}
 
   bool exists(const std::string& name) const override;
-  std::optional<std::string> read(const std::string& name) const override;
+  bool read_pieces(const std::string& name, const text_listener& take) const override;
 
   void write(const std::string& name, std::string content);
   /// Creates a missing file. The lines start on a line of their own, also after a torn one.
@@ -35,6 +38,7 @@ class transaction final : public documents {
   file_changes take_changes();
 
  private:
+  /// The file's whole content, to be changed.
   std::optional<std::string>& content_of(const std::string& name);
 
   const file_system& disk_;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -12,6 +13,8 @@
 
 namespace kovelta {
 namespace {
+
+constexpr std::size_t piece_size = 65536;
 
 [[noreturn]] void fail(std::string_view operation, std::string_view name, int error = errno) {
   throw file_error(
@@ -47,6 +50,22 @@ class open_file : pinned {
   int descriptor_;
 };
 
+/// Creates or replaces a file with all that `produce` puts into it.
+void write_flushed(const std::filesystem::path& path, const auto& produce) {
+  const std::string name = path.filename();
+  const open_file file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!file.is_open()) fail("create", name);
+  produce([&](std::string_view piece) {
+    while (!piece.empty()) {
+      const auto count =
+          uninterrupted([&] { return ::write(file.descriptor(), piece.data(), piece.size()); });
+      if (count < 0) fail("write", name);
+      piece.remove_prefix(count);
+    }
+  });
+  if (!file.flush()) fail("flush", name);
+}
+
 }  // namespace
 
 posix_directory::posix_directory(std::filesystem::path directory)
@@ -59,23 +78,23 @@ bool posix_directory::exists(const std::string& name) const {
   return ::access((directory_ / name).c_str(), F_OK) == 0 || errno != ENOENT;
 }
 
-std::optional<std::string> posix_directory::read(const std::string& name) const {
+bool posix_directory::read_pieces(const std::string& name, const text_listener& take) const {
   const open_file file(directory_ / name, O_RDONLY);
-  if (!file.is_open() && errno == ENOENT) return std::nullopt;
+  if (!file.is_open() && errno == ENOENT) return false;
   struct stat status {};
   if (!file.is_open() || ::fstat(file.descriptor(), &status) != 0) fail("open", name);
   if (!S_ISREG(status.st_mode)) fail("read", name, EINVAL);
   constexpr off_t largest_file = off_t{512} << 20;  // More than a thousand years of training.
   if (status.st_size > largest_file) fail("read", name, EFBIG);
 
-  std::string content(static_cast<std::size_t>(status.st_size), '\0');
-  for (std::size_t done = 0; done < content.size();) {
-    const auto count = uninterrupted(
-        [&] { return ::read(file.descriptor(), &content[done], content.size() - done); });
-    if (count <= 0) fail("read", name, count == 0 ? EIO : errno);
-    done += count;
+  std::array<char, piece_size> piece;
+  while (true) {
+    const auto count =
+        uninterrupted([&] { return ::read(file.descriptor(), piece.data(), piece.size()); });
+    if (count < 0) fail("read", name);
+    if (count == 0) return true;
+    take({piece.data(), static_cast<std::size_t>(count)});
   }
-  return content;
 }
 
 std::vector<std::string> posix_directory::list() const {
@@ -91,15 +110,15 @@ std::vector<std::string> posix_directory::list() const {
 }
 
 void posix_directory::write(const std::string& name, std::string_view content) {
-  const open_file file(directory_ / name, O_WRONLY | O_CREAT | O_TRUNC);
-  if (!file.is_open()) fail("create", name);
-  while (!content.empty()) {
-    const auto count =
-        uninterrupted([&] { return ::write(file.descriptor(), content.data(), content.size()); });
-    if (count < 0) fail("write", name);
-    content.remove_prefix(count);
-  }
-  if (!file.flush()) fail("flush", name);
+  write_flushed(directory_ / name, [content](const text_listener& put) { put(content); });
+}
+
+void posix_directory::write_extended(const std::string& name, const std::string& original,
+                                     std::string_view addition) {
+  write_flushed(directory_ / name, [&](const text_listener& put) {
+    if (!read_pieces(original, put)) fail("copy", original, ENOENT);
+    put(addition);
+  });
 }
 
 void posix_directory::rename(const std::string& from, const std::string& to) {

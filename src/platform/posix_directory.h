@@ -12,9 +12,11 @@ class posix_directory final : public file_system {
   explicit posix_directory(std::filesystem::path directory);
 
   bool exists(const std::string& name) const override;
-  std::optional<std::string> read(const std::string& name) const override;
+  bool read_pieces(const std::string& name, const text_listener& take) const override;
   std::vector<std::string> list() const override;
   void write(const std::string& name, std::string_view content) override;
+  void write_extended(const std::string& name, const std::string& original,
+                      std::string_view addition) override;
   void rename(const std::string& from, const std::string& to) override;
   void remove(const std::string& name) override;
   void sync() override;

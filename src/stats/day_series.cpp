@@ -64,8 +64,8 @@ series readweightseries(const history& past, date today) {
 
 series readbestsets(const history& past, std::int64_t exercise_id, date today) {
   return by_day<double>(past, today, [exercise_id](double& best, const trainingrecord& training) {
-    for (const routineline& exercise : training.exercises) {
-      if (exercise.id == exercise_id) best = std::max(best, first_values(exercise).largest);
+    for (const auto& [exercise, sets] : training.exercises) {
+      if (exercise.id == exercise_id) best = std::max(best, first_values(sets).largest);
     }
   });
 }

@@ -18,7 +18,7 @@ std::string amount_text(double value, std::string_view unit) {
 
 /// "3 sets / 40-60 kg", or "3 sets / 60 kg" when all were alike.
 std::string sets_summary(const routineline& exercise, std::string_view unit) {
-  const auto [smallest, largest] = first_values(exercise);
+  const auto [smallest, largest] = first_values(exercise.sets);
   const std::string from = smallest == largest ? "" : number_text(smallest) + "-";
   return concat(
       {std::to_string(exercise.sets.size()), " sets / ", from, amount_text(largest, unit)});

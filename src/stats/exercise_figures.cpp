@@ -35,7 +35,7 @@ std::optional<double> growth_percent(double from, double to) {
 exercises_by_muscle trained_exercises(const history& past) {
   exercises_by_muscle found;
   std::unordered_set<std::int64_t> seen;
-  for (const catalogueline& exercise : past.exercises()) {
+  for (const auto& [exercise, sets] : past.exercises()) {
     if (!seen.insert(exercise.id).second) continue;
     for (std::size_t index = 0; index < muscles.size(); ++index) {
       if (trains(exercise, muscles[index])) found[index].push_back(exercise);
@@ -52,22 +52,29 @@ double one_rep_max(setpair set) {
 
 exercise_figures figures_of(const history& past, std::int64_t exercise_id) {
   exercise_figures figures;
-  for (const routineline& exercise : past.exercises()) {
-    if (exercise.id != exercise_id) continue;
-    if (++figures.performed == 1) figures.first = exercise;
-    figures.last = exercise;
-    figures.timed = figures.timed || exercise.type == exercise_type::time_sets;
-    figures.best = std::max(figures.best, first_values(exercise).largest);
+  const auto is_wanted = [=](const logged_exercise& each) {
+    return each.exercise.id == exercise_id;
+  };
+  const auto copy_of = [](const logged_exercise& logged) {
+    return routineline{logged.exercise, {logged.sets.begin(), logged.sets.end()}};
+  };
+
+  const logged_exercise* last = nullptr;
+  for (const logged_exercise& logged : past.exercises()) {
+    if (!is_wanted(logged)) continue;
+    if (++figures.performed == 1) figures.first = copy_of(logged);
+    last = &logged;
+    figures.timed = figures.timed || logged.exercise.type == exercise_type::time_sets;
+    figures.best = std::max(figures.best, first_values(logged.sets).largest);
   }
+  if (last != nullptr) figures.last = copy_of(*last);
   for (const trainingrecord& training : past.trainings()) {
-    if (std::ranges::count(training.exercises, exercise_id, &routineline::id) > 0) {
-      figures.last_datekey = training.datekey;
-    }
+    if (std::ranges::any_of(training.exercises, is_wanted)) figures.last_datekey = training.datekey;
   }
 
   figures.current_one_rep_max = best_one_rep_max(figures.last);
   figures.improvement =
-      figures.timed ? growth_percent(first_values(figures.first).largest, figures.best)
+      figures.timed ? growth_percent(first_values(figures.first.sets).largest, figures.best)
                     : growth_percent(best_one_rep_max(figures.first), figures.current_one_rep_max);
   return figures;
 }

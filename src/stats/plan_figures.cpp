@@ -37,10 +37,10 @@ double muscle_shares::percent(muscle trained) const {
   return empty() ? 0 : roundtotenth(sets_[static_cast<std::size_t>(trained)] * 100 / total_);
 }
 
-void muscle_shares::count(std::span<const routineline> exercises) {
-  for (const routineline& exercise : exercises) {
-    if (const auto trained = muscle_of(exercise)) {
-      const auto sets = static_cast<double>(exercise.sets.size());
+void muscle_shares::count(std::span<const logged_exercise> exercises) {
+  for (const logged_exercise& logged : exercises) {
+    if (const auto trained = muscle_of(logged.exercise)) {
+      const auto sets = static_cast<double>(logged.sets.size());
       sets_[static_cast<std::size_t>(*trained)] += sets;
       total_ += sets;
     }

@@ -30,7 +30,7 @@ class muscle_shares {
   double percent(muscle trained) const;
 
  private:
-  void count(std::span<const routineline> exercises);
+  void count(std::span<const logged_exercise> exercises);
 
   std::array<double, muscles.size()> sets_{};
   double total_ = 0;

@@ -4,18 +4,17 @@
 #include <unordered_map>
 
 #include "common/calories.h"
-#include "datafiles/history.h"
 #include "datafiles/history_writing.h"
 #include "datafiles/routines.h"
 
 namespace kovelta {
 
 std::vector<personal_record> findrecords(std::span<const donerecord> done,
-                                         std::span<const routineline> earlier) {
+                                         std::span<const logged_exercise> earlier) {
   std::unordered_map<std::string_view, double> bests;
-  for (const routineline& exercise : earlier) {
+  for (const auto& [exercise, sets] : earlier) {
     double& best = bests[exercise.name];
-    best = std::max(best, first_values(exercise).largest);
+    best = std::max(best, first_values(sets).largest);
   }
 
   std::vector<personal_record> records;

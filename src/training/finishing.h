@@ -5,6 +5,7 @@
 
 #include "app/globals.h"
 #include "datafiles/done_records.h"
+#include "datafiles/history.h"
 #include "datafiles/routine_key.h"
 
 namespace kovelta {
@@ -12,7 +13,7 @@ namespace kovelta {
 /// The done exercises whose largest first value beats all that `earlier` holds under their name,
 /// and 0, in the order in which they were done.
 std::vector<personal_record> findrecords(std::span<const donerecord> done,
-                                         std::span<const routineline> earlier);
+                                         std::span<const logged_exercise> earlier);
 
 /// 0 for a profile that lacks one of its numbers.
 double calories_burnt(const profilerecord& profile, std::span<const donerecord> done);

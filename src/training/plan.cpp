@@ -65,7 +65,7 @@ class plan_screen final : public screen {
  private:
   /// A plan without any routine file shows one empty routine.
   routinecycle read_cycle() const {
-    return {std::max(routine_count(files_, plan_), 1), read_routine_marks(files_, plan_)};
+    return {std::max(routine_count(files_, plan_), 1), read_history(files_, plan_).marks()};
   }
 
   void add_steppers() {

@@ -3,6 +3,7 @@
 #include "calendar/captions.h"
 #include "calendar/month_grid.h"
 #include "calendar/trained_day.h"
+#include "datafiles/exercise_lines.h"
 #include "support/sample_data.h"
 
 namespace kovelta {
@@ -51,7 +52,7 @@ TEST(calendar_rules, a_routine_is_described_by_its_groups_with_back_before_abs) 
       {of("neck") + plank() + of("back"), "1 back, 1 abs, 1 cardio exercises"},
   };
   for (const auto& [lines, description] : cases) {
-    EXPECT_EQ(routinedescription(history(lines).exercises()), description);
+    EXPECT_EQ(routinedescription(parse_lines(lines, parse_routineline)), description);
   }
 }
 

@@ -78,18 +78,22 @@ TEST(histories, give_each_line_to_the_date_above_it_and_pass_over_broken_ones) {
   const std::string named_weight = exercise("weight", 1000, "reps/sets", "legs", "unknown", "9|9");
   const history past("skiptraining| routine  two\r\n" + training(today, "routine three", "1:2:5") +
                      named_weight + "weight|80\nweight|081\nweight|heavy\ndate|1.1.1|-5\n" +
-                     training(today, "routine nine", "none") + bench() + plank() + "calories\n");
+                     training(today, "routine nine", "none") + bench("1|2|3|many") + bench() +
+                     "\xff" + plank() + bench("70|5") + "calories\n");
 
   ASSERT_EQ(past.trainings().size(), 2U);
   const trainingrecord& first = past.trainings()[0];
   EXPECT_EQ(first.duration, 1h + 2min + 5s);
   EXPECT_EQ(first.weight.value().text, "081");
-  EXPECT_THAT(first.exercises, testing::ElementsAre(parsed(named_weight)));
+  ASSERT_EQ(first.exercises.size(), 1U);
+  EXPECT_EQ(first.exercises[0].exercise.name, "weight");
 
   const trainingrecord& second = past.trainings()[1];
   EXPECT_EQ(second.duration, std::nullopt);
   EXPECT_EQ(second.calories, 200);
-  EXPECT_EQ(second.exercises.size(), 2U);
+  ASSERT_EQ(second.exercises.size(), 2U);
+  EXPECT_THAT(second.exercises[0].sets, testing::ElementsAre(setpair{60, 10}, setpair{65, 8}));
+  EXPECT_THAT(second.exercises[1].sets, testing::ElementsAre(setpair{70, 5}));
 
   using testing::FieldsAre;
   EXPECT_THAT(past.marks(),

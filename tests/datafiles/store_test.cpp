@@ -28,6 +28,18 @@ TEST(store, appends_on_a_line_of_its_own_after_a_torn_one) {
   EXPECT_EQ(disk.files.at("plan1log.txt"), "weig\nweight|80\n");
 }
 
+TEST(store, a_change_reads_and_rewrites_what_it_has_appended) {
+  memory_disk disk;
+  disk.files = {{"plan1log.txt", "a\n"}};
+  store(disk).change([](transaction& draft) {
+    draft.append("plan1log.txt", "b\n");
+    EXPECT_EQ(draft.read("plan1log.txt"), "a\nb\n");
+    draft.move("plan1log.txt", "plan2log.txt");
+    draft.append("plan2log.txt", "c\n");
+  });
+  EXPECT_EQ(disk.files, (file_map{{"plan2log.txt", "a\nb\nc\n"}}));
+}
+
 TEST(store, shows_and_builds_on_a_change_that_holds_but_is_not_yet_carried_out) {
   memory_disk disk;
   disk.files = {{"journal", "replace|plan1.txt\nremove|plan2.txt\n"},

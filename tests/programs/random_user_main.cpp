@@ -1,8 +1,8 @@
 // kovelta_random_user SEED ACTIONS
 //
-// Lets a random user loose on a first launch. Standard output gets each command before it is
-// carried out, so whatever goes wrong, a crash included, it is a script with which kovelta_drive
-// gets there.
+// Lets a random user loose on a first launch, for that many actions and until it has seen every
+// screen. Standard output gets each command before it is carried out, so whatever goes wrong, a
+// crash included, it is a script with which kovelta_drive gets there.
 
 #include <QGuiApplication>
 
@@ -41,13 +41,15 @@ void run(std::uint64_t seed, long actions) {
   printed_script script;
   random_user user(phone, seed, script);
 
+  constexpr long patience = 1'000'000;
+  const std::vector<tour_stop> stops = tour();
+  auto unseen = stops.begin();
   file_map checked;
-  for (long action = 0; action < actions; ++action) {
+  for (long action = 0; action < actions || unseen != stops.end(); ++action) {
+    if (action > actions + patience) throw std::runtime_error("never reached " + unseen->scene());
     user.act();
     check_changed_files(disk.files, checked);
-  }
-  for (const tour_stop& stop : tour()) {
-    if (!user.has_seen(stop.scene())) throw std::runtime_error("never reached " + stop.scene());
+    while (unseen != stops.end() && user.has_seen(unseen->scene())) ++unseen;
   }
 }
 

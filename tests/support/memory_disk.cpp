@@ -18,10 +18,17 @@ void memory_disk::begin_operation() const {
   }
 }
 
-std::optional<std::string> memory_disk::read(const std::string& name) const {
+bool memory_disk::read_pieces(const std::string& name, const text_listener& take) const {
   begin_operation();
   if (unreadable.contains(name)) throw file_error("unreadable: " + name);
-  return exists(name) ? std::optional(files.at(name)) : std::nullopt;
+  if (!exists(name)) return false;
+
+  constexpr std::size_t piece_size = 100;  // Most lines are cut somewhere.
+  const std::string_view content = files.at(name);
+  for (std::size_t start = 0; start < content.size(); start += piece_size) {
+    take(content.substr(start, piece_size));
+  }
+  return true;
 }
 
 std::vector<std::string> memory_disk::list() const {
@@ -36,6 +43,11 @@ void memory_disk::write(const std::string& name, std::string_view content) {
   if (!was_dead) files[name] = content.substr(0, content.size() / 2);
   begin_operation();
   files[name] = content;
+}
+
+void memory_disk::write_extended(const std::string& name, const std::string& original,
+                                 std::string_view addition) {
+  write(name, read(original).value().append(addition));
 }
 
 void memory_disk::rename(const std::string& from, const std::string& to) {

@@ -28,9 +28,11 @@ class memory_disk final : public file_system {
   void flush() { synced_ = files; }
 
   bool exists(const std::string& name) const override { return files.contains(name); }
-  std::optional<std::string> read(const std::string& name) const override;
+  bool read_pieces(const std::string& name, const text_listener& take) const override;
   std::vector<std::string> list() const override;
   void write(const std::string& name, std::string_view content) override;
+  void write_extended(const std::string& name, const std::string& original,
+                      std::string_view addition) override;
   void rename(const std::string& from, const std::string& to) override;
   void remove(const std::string& name) override;
   void sync() override;

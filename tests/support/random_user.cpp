@@ -21,6 +21,11 @@ bool is_dim_layer(const drawn_object& object) {
   return object.box.width > 1000 && object.box.height > 1000;
 }
 
+bool looks_touchable(const drawn_object& object) {
+  const auto* const shape = std::get_if<shape_figure>(&object.look);
+  return shape == nullptr || (shape->kind == shape_kind::circle && shape->outline.width > 0);
+}
+
 /// The most timers that a screen runs while nothing moves.
 std::size_t timers_of(std::string_view scene) {
   return scene == "training" || scene == "training2" || scene == "select" ? 1 : 0;
@@ -94,7 +99,7 @@ void random_user::pause() {
   wait(5s);  // Outlasts every delay and glide.
   const std::size_t timers = phone_.events().timers.running_timers();
   require(timers <= timers_of(phone_.scene()), "a timer is left behind", phone_.scene());
-  if (timers == 0 && chance(20)) wait(std::chrono::hours(random_.draw(100)));
+  if (timers == 0 && chance(10)) wait(std::chrono::hours(random_.draw(48)));
 }
 
 void random_user::tap(point at) {
@@ -129,13 +134,14 @@ void random_user::finger(std::string_view command, void (simulated_phone::*phase
   (phone_.*phase)(at);
 }
 
-/// Of three texts or images in front of the user, the least tried that leads to the least seen.
+/// Of three texts, images or rings in front of the user, the least tried that leads to the least
+/// seen.
 void random_user::tap_something_on_show() {
   auto objects = phone_.objects();
   objects.erase(objects.begin(),
                 std::ranges::find_if(objects.rbegin(), objects.rend(), is_dim_layer).base());
   std::erase_if(objects, [](const drawn_object& object) {
-    return label_of(object).empty() || !content_area.contains(object.box.centre());
+    return !looks_touchable(object) || !content_area.contains(object.box.centre());
   });
   if (objects.empty()) return;
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "support/sample_data.h"
 #include "training/exercise_counts.h"
 #include "training/finishing.h"
 #include "training/routinecycle.h"
@@ -10,8 +11,8 @@ namespace {
 
 using testing::ElementsAre;
 
-routineline with_values(exercise_type type, std::vector<setpair> sets, std::string name = "Lift") {
-  return {{.name = std::move(name), .type = type}, std::move(sets)};
+routineline with_values(exercise_type type, std::vector<setpair> sets) {
+  return {{.name = "Lift", .type = type}, std::move(sets)};
 }
 
 routineline training_of(std::string group, std::string subgroup = "unknown") {
@@ -84,14 +85,16 @@ TEST(set_entry, fills_a_column_of_zeros_and_all_minutes_but_no_distances) {
 }
 
 TEST(record_search, finds_what_beats_every_earlier_set_of_the_same_name) {
-  const std::vector earlier{with_values(exercise_type::reps_sets, {{20, 99}, {25, 1}}, "Curl"),
-                            with_values(exercise_type::reps_sets, {{22.5, 10}}, "Curl"),
-                            with_values(exercise_type::reps_sets, {{100, 5}}, "Squat")};
+  const auto logged = [](std::string_view name, int id, std::string_view sets) {
+    return sample::exercise(name, id, "reps/sets", "arms", "biceps", sets);
+  };
+  const history earlier(logged("Curl", 1, "20|99|25|1") + logged("Curl", 2, "22.5|10") +
+                        logged("Squat", 3, "100|5"));
   const std::vector<donerecord> done{{"Running", 30, {5, 5}, exercise_type::time},
                                      {"Squat", 3, {80, 100}},
                                      {"Push-up", 3, {0, 0}},
                                      {"Curl", 3, {20, 25.5}}};
-  EXPECT_THAT(findrecords(done, earlier),
+  EXPECT_THAT(findrecords(done, earlier.exercises()),
               ElementsAre(personal_record{"Running", 0, 5, exercise_type::time},
                           personal_record{"Curl", 25, 25.5}));
 }

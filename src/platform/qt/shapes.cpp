@@ -23,7 +23,8 @@ double snapped_length(double start, double length) {
 }
 
 QBrush brush_of(const shape_figure& shape, const QRectF& box) {
-  if (!shape.fade_to) return shape.fill.alpha == 0 ? QBrush() : QBrush(to_qt(shape.fill));
+  constexpr int unseen = 1;  // Blending a fill that nobody can see would still take its time.
+  if (!shape.fade_to) return shape.fill.alpha <= unseen ? QBrush() : QBrush(to_qt(shape.fill));
   QLinearGradient gradient(box.topLeft(), box.topRight());
   gradient.setStops({{0, to_qt(shape.fill)}, {1, to_qt(*shape.fade_to)}});
   return gradient;
