@@ -97,6 +97,9 @@ class calendar_screen final : public screen {
     const rgba fill = day == today_ ? palette::teal : palette::teal.with_alpha(1);
     shape_node& circle = grid_->add_circle(centre, circle_radius, fill);
     if (trained) circle.set_outline({.width = 3, .colour = palette::teal});
+    if (trained && day == today_) {  // Or the ring would be lost in the fill.
+      grid_->add_circle(centre, circle_radius - 2.5, no_fill).set_outline({2, palette::near_black});
+    }
     grid_->add_text(day_number(day), centred(centre), {.size = 17})
         .set_opacity(day.month() == shown_month_.month() ? 1 : 0.3);
 

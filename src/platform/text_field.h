@@ -62,6 +62,7 @@ class text_field {
   const std::string& text() const { return field_.text; }
   /// Without a cursor position, the cursor goes to the end.
   void set_text(std::string text, std::optional<std::size_t> cursor = std::nullopt);
+  void set_font(font type) { field_.type = type; }
   void set_colour(rgba colour) { field_.colour = colour; }
   void drop_keyboard() { focus_changed(false); }
 

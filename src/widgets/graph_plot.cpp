@@ -17,6 +17,7 @@ constexpr double column_pitch = 50;
 constexpr double gridline_pitch = 25;
 constexpr int top_gridline = graph_scale::steps + 1;
 constexpr double side_margin = 2;
+constexpr double disc_radius = 3;
 
 /// `place` counts from the right, where the newest period stands.
 constexpr double column_x(int place) {
@@ -35,7 +36,7 @@ void keep_between(text_node& text, double left, double right) {
 }
 
 /// Their column is narrow, so all take the size at which the widest fits.
-void add_y_labels(group& view, const graph_scale& scale) {
+void add_y_labels(group& view, const graph_scale& scale, const rect& leftmost_disc) {
   constexpr double smallest_size = 6;
   constexpr double room = y_labels_width - 1.5;
   double widest = room;
@@ -47,10 +48,14 @@ void add_y_labels(group& view, const graph_scale& scale) {
 
   const double size = std::max(label_size * room / widest, smallest_size);
   for (int gridline = 0; gridline <= top_gridline; ++gridline) {
-    // Raised, so that a point in the first column covers no digit.
     const point centre{y_labels_width / 2, y_of(gridline) - size * 0.7};
     text_node& label = view.add_text(scale.label(gridline), centred(centre), {.size = size});
     keep_between(label, plot_area.left, plot_area.right());
+    if (label.box().intersects(leftmost_disc)) {
+      const double clearance = (label.box().height + leftmost_disc.height) / 2;
+      const double disc_y = leftmost_disc.centre().y;
+      label.set_y(centre.y < disc_y ? disc_y - clearance : disc_y + clearance);
+    }
   }
 }
 
@@ -121,7 +126,6 @@ void add_plot_page(group& view, const timeline& periods, const series& values, i
 
   view.add_text(periods.range_text(page), centred({centre_x + y_labels_width / 2, range_row_y}),
                 {.size = 14});
-  add_y_labels(view, scale);
   add_x_labels(view, periods, newest);
 
   std::vector<point> points;
@@ -133,7 +137,8 @@ void add_plot_page(group& view, const timeline& periods, const series& values, i
                                     {.size = label_size, .face = typeface::system}));
   }
   if (points.size() > 1) add_curve(view, points);
-  for (const point at : points) view.add_circle(at, 3, white);
+  for (const point at : points) view.add_circle(at, disc_radius, white);
+  add_y_labels(view, scale, rect{points.front().x, points.front().y}.grown_by(disc_radius));
   spread_over_plot(labels);
   // On chips, so that neither the curve nor a gridline runs through a value.
   for (text_node* label : labels) add_chip(view, *label, palette::teal);

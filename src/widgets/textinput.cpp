@@ -1,5 +1,7 @@
 #include "widgets/textinput.h"
 
+#include <algorithm>
+
 #include "common/text.h"
 #include "common/utf8.h"
 #include "widgets/palette.h"
@@ -9,6 +11,7 @@ namespace {
 
 constexpr rect label_box{35, 120, 250, 40};
 constexpr rect field_box{35, 160, 250, 80};
+constexpr rect field_area = field_box.grown_by(-5);
 
 }  // namespace
 
@@ -27,13 +30,23 @@ void textinput::open(const text_prompt& prompt, text_node& edited) {
   const action apply = [this, &edited, style = prompt.commit] { commit(style, edited); };
   if (!by_key) layer.add_image("ok.png", top_left({127, 30}), 0.3).on_release(apply);
 
-  app_.events.field.open({.box = field_box.grown_by(-5),
-                          .type = {prompt.field_size},
+  const auto typed = [this, prompt, &edited](const field_edit& edit) {
+    limit_length(edit, prompt.limit);
+    const std::string& text = app_.events.field.text();
+    app_.events.field.set_font(font_for(text.empty() ? edited.text() : text, prompt));
+  };
+  app_.events.field.open({.box = field_area,
+                          .type = font_for(edited.text(), prompt),
                           .placeholder = edited.text(),
                           .focused = by_key},
-                         {.edited = [this, limit = prompt.limit](
-                                        const field_edit& edit) { limit_length(edit, limit); },
-                          .submitted = by_key ? apply : action()});
+                         {.edited = typed, .submitted = by_key ? apply : action()});
+}
+
+/// A long text is set smaller, so that it stays in sight. One that is longer still scrolls.
+font textinput::font_for(std::string_view text, const text_prompt& prompt) const {
+  constexpr double smallest_size = 14;
+  const text_style room{.size = prompt.field_size, .width = field_area.width - 10};
+  return {std::max(fit_text(text, room, app_.device.metrics).drawn.type.size, smallest_size)};
 }
 
 void textinput::limit_length(const field_edit& edit, std::size_t limit) {

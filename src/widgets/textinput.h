@@ -30,6 +30,7 @@ class textinput : pinned {
   void open(const text_prompt& prompt, text_node& edited);
 
  private:
+  font font_for(std::string_view text, const text_prompt& prompt) const;
   void limit_length(const field_edit& edit, std::size_t limit);
   void commit(commit_style style, text_node& edited);
   /// Closes the editor.

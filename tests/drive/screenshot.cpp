@@ -1,12 +1,18 @@
 #include "drive/screenshot.h"
 
+#include "common/utf8.h"
+
 namespace kovelta {
 namespace {
 
 void draw_field(const canvas& target, const field_state& field, const text_metrics& metrics) {
   constexpr double placeholder_opacity = 0.5;
-  const std::string& text = field.text.empty() ? field.placeholder : field.text;
-  const extent size = metrics.measure(text, field.type, std::nullopt);
+  std::string text = field.text.empty() ? field.placeholder : field.text;
+  extent size = metrics.measure(text, field.type, std::nullopt);
+  while (size.width > field.box.width) {  // The real field scrolls.
+    text.erase(0, first_characters(text, 1).size());
+    size = metrics.measure(text, field.type, std::nullopt);
+  }
   target(text_figure{text, field.type, field.colour}, centred(field.box.centre()).box_of(size),
          field.text.empty() ? placeholder_opacity : 1);
 }

@@ -22,7 +22,7 @@ std::string routine_text(std::span<const std::vector<catalogueline>> groups, int
   std::string text;
   for (int place = 0; place < exercises_per_routine; ++place) {
     const auto& group = groups[(2 * routine + place / 4) % groups.size()];
-    routineline exercise = with_starting_sets(group[place % 4 + (routine == 2 ? 8 : 0)]);
+    routineline exercise = with_starting_sets(group[place % 4 * group.size() / 4 + routine]);
     double load = 2.5 * round_half_up((20 + 12 * progress) * (1 - place % 4 * 0.2));
     double repetitions = 12;
     for (setpair& set : exercise.sets) set = {load += 2.5, repetitions -= 2};
