@@ -16,7 +16,7 @@ namespace {
 constexpr double band_edge = 140;
 constexpr double month_row_y = 172;
 constexpr double weekday_row_y = 208;
-constexpr rect swipe_strip{-120, 150, 600, 70};
+constexpr rect month_strip = swipe_strip(150, 220);
 
 /// Six rows of these fill all that the swipe strip leaves of the screen.
 constexpr extent cell_size{45, 43};
@@ -29,7 +29,7 @@ constexpr double column_x(int column) {
 
 constexpr point cell_centre(int cell) {
   const int row = cell / days_per_week;
-  return {column_x(cell % days_per_week), swipe_strip.bottom() + (row + 0.5) * cell_size.height};
+  return {column_x(cell % days_per_week), month_strip.bottom() + (row + 0.5) * cell_size.height};
 }
 
 std::unordered_set<std::string> trained_datekeys(const history& past) {
@@ -62,7 +62,7 @@ class calendar_screen final : public screen {
   void add_month_row() {
     const action previous = [this] { showpreviousmonth(); };
     const action next = [this] { shownextmonth(); };
-    add_swipelistener(view(), swipe_strip,
+    add_swipelistener(view(), month_strip,
                       {.finger_moved_right = previous, .finger_moved_left = next});
     month_label_ = &view().add_text("", centred({centre_x, month_row_y}), {.size = 20});
     add_arrow("suurnoolvasak.png", column_x(0), previous);
@@ -94,12 +94,10 @@ class calendar_screen final : public screen {
 
   void add_cell(date day, point centre) {
     const bool trained = trained_days_.contains(datekey(day));
-    const rgba fill = day == today_ ? palette::teal : palette::teal.with_alpha(1);
-    shape_node& circle = grid_->add_circle(centre, circle_radius, fill);
+    shape_node& circle = grid_->add_circle(centre, circle_radius, palette::teal.with_alpha(1));
     if (trained) circle.set_outline({.width = 3, .colour = palette::teal});
-    if (trained && day == today_) {  // Or the ring would be lost in the fill.
-      grid_->add_circle(centre, circle_radius - 2.5, no_fill).set_outline({2, palette::near_black});
-    }
+    // Today's fill keeps clear of a ring, which would be lost in it.
+    if (day == today_) grid_->add_circle(centre, circle_radius - (trained ? 4 : 0), palette::teal);
     grid_->add_text(day_number(day), centred(centre), {.size = 17})
         .set_opacity(day.month() == shown_month_.month() ? 1 : 0.3);
 

@@ -17,7 +17,6 @@ namespace {
 
 constexpr double indicators_y = 82;
 constexpr rect title_box{5, 110, 310, 60};
-constexpr rect swipe_strip{-120, 100, 600, 90};
 constexpr rect empty_panel{5, 172, 310, 70};
 constexpr double count_line_height = 24;
 constexpr double box_opacity = 0.5;
@@ -78,7 +77,7 @@ class plan_screen final : public screen {
     view()
         .add_image("suurnoolparem.png", centred(title_box.centre() + to_arrow), 0.25)
         .on_tap(next);
-    add_swipelistener(view(), swipe_strip,
+    add_swipelistener(view(), swipe_strip(100, 190),
                       {.finger_moved_right = previous, .finger_moved_left = next});
   }
 

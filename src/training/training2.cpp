@@ -40,7 +40,7 @@ class training2_screen final : public screen {
                               {.size = 18, .align = alignment::centre, .width = 224, .height = 46});
     left_arrow_ = &view().add_image("suurnoolvasak.png", centred({}), 0.2).on_tap(previous);
     right_arrow_ = &view().add_image("suurnoolparem.png", centred({}), 0.2).on_tap(next);
-    add_swipelistener(view(), across_display(0, 55),
+    add_swipelistener(view(), swipe_strip(0, 55),
                       {.finger_moved_right = previous, .finger_moved_left = next});
   }
 
