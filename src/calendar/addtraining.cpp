@@ -47,7 +47,8 @@ class addtraining_screen final : public screen {
     app_.go_to(scene_name::training);
   }
 
-  scrolllistener scroll_{view(), 50, 550, {.moves_from = 6, .lowest = -40, .per_row = row_pitch}};
+  scrolllistener scroll_{
+      view(), 50, backdrop.bottom(), {.moves_from = 6, .lowest = -40, .per_row = row_pitch}};
 };
 
 }  // namespace

@@ -74,7 +74,7 @@ class cal_exercises_screen final : public screen {
 
   scrolllistener scroll_{view(),
                          day_content_top,
-                         content_area.bottom(),
+                         backdrop.bottom(),
                          {.moves_from = 5, .lowest = -60, .per_row = slot_pitch}};
   int slots_ = 0;
 };

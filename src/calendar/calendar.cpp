@@ -21,6 +21,7 @@ constexpr rect month_strip = swipe_strip(150, 220);
 /// Six rows of these fill all that the swipe strip leaves of the screen.
 constexpr extent cell_size{45, 43};
 constexpr double circle_radius = 18;
+constexpr rgba unseen = palette::teal.with_alpha(1);
 
 constexpr double column_x(int column) {
   constexpr int middle_column = days_per_week / 2;
@@ -94,7 +95,7 @@ class calendar_screen final : public screen {
 
   void add_cell(date day, point centre) {
     const bool trained = trained_days_.contains(datekey(day));
-    shape_node& circle = grid_->add_circle(centre, circle_radius, palette::teal.with_alpha(1));
+    shape_node& circle = grid_->add_circle(centre, circle_radius, unseen);
     if (trained) circle.set_outline({.width = 3, .colour = palette::teal});
     // Today's fill keeps clear of a ring, which would be lost in it.
     if (day == today_) grid_->add_circle(centre, circle_radius - (trained ? 4 : 0), palette::teal);

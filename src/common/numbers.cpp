@@ -92,7 +92,8 @@ double round_half_up(double value) {
 }
 
 double roundtotenth(double value) {
-  return round_half_up(value * 10) / 10;
+  constexpr double division_error = 1e-9;  // Can leave an exact half just below itself.
+  return round_half_up(value * 10 + division_error) / 10;
 }
 
 }  // namespace kovelta

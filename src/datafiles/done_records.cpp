@@ -49,13 +49,13 @@ void mark_done(transaction& files, const routineline& exercise) {
   files.append(done_file, done_line(exercise) + '\n');
 }
 
-void refresh_done_record(transaction& files, const routineline& exercise) {
+void refresh_done_record(transaction& files, const routineline& before,
+                         const routineline& changed) {
   const auto records = files.read(done_file);
   if (!records) return;
+  const std::string outdated = done_line(before);
   files.write(done_file, edit_lines(*records, [&](std::string_view line) {
-                const auto record = parse_donerecord(line);
-                return record && record->name == exercise.name ? done_line(exercise)
-                                                               : std::string(line);
+                return line == outdated ? done_line(changed) : std::string(line);
               }));
 }
 

@@ -26,8 +26,9 @@ void clear_done_records(transaction& files);
 /// Its record, made from its sets as they are, replaces any earlier one and comes last.
 void mark_done(transaction& files, const routineline& exercise);
 
-/// If the exercise is done, its record is made anew from its sets and keeps its place.
-void refresh_done_record(transaction& files, const routineline& exercise);
+/// If the exercise is done, its record is made anew from its changed sets and keeps its place. A
+/// record that another exercise of the same name has made stays as it is.
+void refresh_done_record(transaction& files, const routineline& before, const routineline& changed);
 
 /// The exercise of that name is no longer done.
 void removedonefunction(transaction& files, std::string_view name);

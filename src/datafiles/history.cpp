@@ -21,7 +21,7 @@ void add_detail(trainingrecord& training, history_line kind, line_fields fields)
   if (fields.size() < 2) return;
   if (kind == history_line::time) add(training.duration, parse_duration(fields[1]));
   if (kind == history_line::calories) add(training.calories, number_in(fields));
-  if (kind == history_line::weight) {
+  if (kind == history_line::weightrecord) {
     if (auto weight = parse_written_number(fields[1])) training.weight = std::move(weight);
   }
 }
@@ -49,9 +49,9 @@ class history::reader {
     if (kind == history_line::exercise) return take_exercise(line);
     if (!is_clean_text(line)) return;
 
-    if (kind == history_line::training || kind == history_line::skiptraining) {
-      past_.marks_.push_back({routine_in(fields_), kind == history_line::skiptraining});
-    } else if (kind == history_line::date) {
+    if (kind == history_line::training || kind == history_line::skiprecord) {
+      past_.marks_.push_back({routine_in(fields_), kind == history_line::skiprecord});
+    } else if (kind == history_line::daterecord) {
       begin_training();
     } else if (!past_.trainings_.empty()) {
       add_detail(past_.trainings_.back(), kind, fields_);

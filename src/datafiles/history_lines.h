@@ -7,7 +7,16 @@
 
 namespace kovelta {
 
-enum class history_line { training, date, time, calories, skiptraining, weight, exercise, broken };
+enum class history_line {
+  training,
+  daterecord,
+  time,
+  calories,
+  skiprecord,
+  weightrecord,
+  exercise,
+  broken
+};
 
 /// What a time line holds for a training that ran without a clock.
 inline constexpr std::string_view untimed_word = "none";

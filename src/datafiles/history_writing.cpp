@@ -32,7 +32,7 @@ std::string record_text(const documents& files, const training_entry& training) 
                                    ? durationtext(*training.duration, duration_form::plain)
                                    : std::string(untimed_word);
   return ended_line(history_line::training, routinelabel(training.routine.number)) +
-         ended_line(history_line::date, concat({datekey(training.day), "|", epoch})) +
+         ended_line(history_line::daterecord, concat({datekey(training.day), "|", epoch})) +
          ended_line(history_line::time, duration) +
          ended_line(history_line::calories, number_text(training.calories)) +
          done_exercise_lines(files, training.routine);
@@ -55,7 +55,7 @@ void insertpastrecord(transaction& files, const training_entry& training) {
   for (const std::string_view line : lines_of(old)) {
     const auto fields = fields_of(line);
     const history_line kind = kind_of(fields);
-    if (const auto epoch = kind == history_line::date ? epoch_in(fields) : std::nullopt) {
+    if (const auto epoch = kind == history_line::daterecord ? epoch_in(fields) : std::nullopt) {
       side = *epoch < training.epoch ? &before : &after;
     }
     *side += std::exchange(held, {});
@@ -67,11 +67,11 @@ void insertpastrecord(transaction& files, const training_entry& training) {
 
 void append_skiprecord(transaction& files, routine_key routine) {
   files.append(planlogfile(routine.plan),
-               ended_line(history_line::skiptraining, routinelabel(routine.number)));
+               ended_line(history_line::skiprecord, routinelabel(routine.number)));
 }
 
 void append_weightrecord(transaction& files, int plan, std::string_view weight) {
-  files.append(planlogfile(plan), ended_line(history_line::weight, weight));
+  files.append(planlogfile(plan), ended_line(history_line::weightrecord, weight));
 }
 
 }  // namespace kovelta

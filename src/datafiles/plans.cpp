@@ -5,7 +5,6 @@
 #include "datafiles/file_names.h"
 #include "datafiles/history.h"
 #include "datafiles/lines.h"
-#include "datafiles/routines.h"
 
 namespace kovelta {
 namespace {
@@ -73,7 +72,7 @@ bool is_abandoned(const documents& files, int plan) {
   const auto first = files.read(routinefile({plan, 1}));
   if (first != "" && first != " ") return false;
   for (int number = 2; number <= max_routines; ++number) {
-    if (!read_routine(files, {plan, number}).empty()) return false;
+    if (!trimmed(files.text(routinefile({plan, number}))).empty()) return false;
   }
   const history past = read_history(files, plan);
   return past.trainings().empty() && std::ranges::all_of(past.marks(), &routine_mark::skipped);

@@ -41,8 +41,8 @@ void updateplandate(transaction& files, int plan, date today);
 /// Removes the plan with its history. Every higher plan moves one number down.
 void delete_plan(transaction& files, int plan);
 
-/// Whether the plan was begun and left: routine 1 is there but blank, no other routine holds an
-/// exercise and nothing was ever trained.
+/// Whether the plan was begun and left: routine 1 is there but blank, no other routine holds
+/// anything and nothing was ever trained.
 bool is_abandoned(const documents& files, int plan);
 
 /// Removes its header and routines. Its history stays, and no other plan moves.

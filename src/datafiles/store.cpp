@@ -136,7 +136,8 @@ void store::settle() {
 
   disk_.sync();  // No journal may come back to find the files that a later change stages.
   for (const std::string& name : disk_.list()) {
-    if (is_staged(name)) disk_.remove(name);
+    // One that will not go harms only a change of its own file.
+    if (is_staged(name)) succeeds([&] { disk_.remove(name); });
   }
   settled_ = true;
 }

@@ -42,7 +42,7 @@ std::string converted_line(std::string_view line, unit_system to) {
   const history_line kind = kind_of(fields);
   if (kind == history_line::exercise) return converted_exercise(fields, to);
 
-  const auto weight = kind == history_line::weight ? number_in(fields) : std::nullopt;
+  const auto weight = kind == history_line::weightrecord ? number_in(fields) : std::nullopt;
   return weight ? history_text(kind, number_text(converted_mass(*weight, to))) : std::string(line);
 }
 

@@ -26,7 +26,8 @@ void toggle(std::optional<Value>& chosen, Value value) {
 class generate_screen final : public screen {
  public:
   explicit generate_screen(context& app) : screen(app) {
-    add_headerbar(view()).on_tap([this] { plannameinputfunction(); });
+    add_headerbar(view());
+    view().add_touch_area(title_area).on_tap([this] { plannameinputfunction(); });
     name_ = &add_title(view(), "Training Name");
 
     grid_.add_heading("Level");

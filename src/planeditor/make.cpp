@@ -9,8 +9,6 @@
 namespace kovelta {
 namespace {
 
-/// A long name is set too small to be hit by itself.
-constexpr rect title_area{0, 0, content_area.width, 55};
 constexpr text_prompt name_prompt{.label = "The name of the training plan",
                                   .label_size = 18,
                                   .limit = 20,
@@ -57,7 +55,7 @@ class make_screen final : public screen {
   }
 
   void on_leaving() override {
-    files_.change([this](transaction& files) { storeplanname(files, plan_, title_->text()); });
+    files_.change([this](transaction& files) { store_title(files, plan_, title_->text()); });
   }
 
   void on_uncovered() override { routines_.refresh(run_.daynumber); }

@@ -37,6 +37,10 @@ std::string prepare_plan(transaction& files, int plan, date today) {
   return name.empty() ? std::string(unnamed_plan) : name;
 }
 
+void store_title(transaction& files, int plan, std::string_view title) {
+  if (title != unnamed_plan || read_header(files, plan).name) storeplanname(files, plan, title);
+}
+
 bool has_empty_routine(const documents& files, int plan) {
   for (int number = routine_count(files, plan); number >= 1; --number) {
     if (routine_is_empty(files, {plan, number})) return true;
@@ -44,11 +48,9 @@ bool has_empty_routine(const documents& files, int plan) {
   return false;
 }
 
-bool faililisamine(transaction& files, int plan) {
+void faililisamine(transaction& files, int plan) {
   const int count = routine_count(files, plan);
-  if (count == max_routines) return false;
-  write_routine(files, {plan, count + 1}, {});
-  return true;
+  if (count < max_routines) write_routine(files, {plan, count + 1}, {});
 }
 
 std::optional<int> routine_in_training(const globals& run) {

@@ -21,10 +21,14 @@ std::optional<int> new_plan_number(const documents& files);
 /// Gives the plan a header and a routine 1 if it lacks them, and returns the name to show for it.
 std::string prepare_plan(transaction& files, int plan, date today);
 
+/// Makes the editor's title the plan's name. A name that could not be shown stays until the user
+/// gives another.
+void store_title(transaction& files, int plan, std::string_view title);
+
 bool has_empty_routine(const documents& files, int plan);
 
-/// Adds an empty routine after the plan's last. Returns false when it has all seven.
-bool faililisamine(transaction& files, int plan);
+/// Adds an empty routine after the plan's last, unless it has all seven.
+void faililisamine(transaction& files, int plan);
 
 /// The number of the routine being trained; nothing unless a training waits for the editors.
 std::optional<int> routine_in_training(const globals& run);

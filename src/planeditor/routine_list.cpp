@@ -36,9 +36,8 @@ routine_list::routine_list(context& app, group& view, int plan, date today)
 }
 
 void routine_list::addfunction() {
-  bool added = false;
-  app_.files.change([&](transaction& files) { added = faililisamine(files, plan_); });
-  if (added) lisamisfunction();
+  app_.files.change([this](transaction& files) { faililisamine(files, plan_); });
+  startingfunction();
   set_deleting_routines(false);
 }
 
@@ -91,7 +90,7 @@ void routine_list::routineheadertap(int routine) {
 
 void routine_list::dayfunction(int routine) {
   rows_of(routine) = {};
-  list_.sections.toggle(section_of(routine));
+  list_.sections.togglegroup(section_of(routine));
   if (!list_.scrolling.can_move()) slide_to(0);
 }
 

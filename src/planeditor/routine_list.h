@@ -30,7 +30,7 @@ class routine_list : pinned {
     bool deleting = false;  ///< Whether a tap on a row deletes its exercise.
   };
 
-  /// Lists every routine, closed.
+  /// Lists, closed, every routine that is not listed yet.
   void startingfunction();
   /// Lists one more routine.
   void lisamisfunction();

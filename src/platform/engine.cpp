@@ -43,7 +43,7 @@ void engine::field_focus_changed(bool focused) {
 }
 
 void engine::field_edited(const field_edit& edit) {
-  run_input([&] { field.edited(edit); });
+  run_event([&] { alerts.is_showing() ? field.refuse(edit) : field.edited(edit); });
 }
 
 void engine::field_submitted() {

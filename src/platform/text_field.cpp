@@ -39,13 +39,17 @@ void text_field::focus_changed(bool focused) {
 }
 
 void text_field::edited(field_edit edit) {
-  if (!native_) return;
-  native_->text = edit.text;
-  native_->cursor = edit.cursor;
+  refuse(edit);  // Until the listener takes it.
   edit.cursor = character_count(printable_line(first_characters(edit.text, edit.cursor)));
   edit.text = printable_line(edit.text);
   edit.added = printable_line(edit.added);
   notify(listeners_.edited, edit);
+}
+
+void text_field::refuse(const field_edit& edit) {
+  if (!native_) return;
+  native_->text = edit.text;
+  native_->cursor = edit.cursor;
 }
 
 void text_field::submitted() {

@@ -69,6 +69,8 @@ class text_field {
   // What the user did, as the host reports it.
   void focus_changed(bool focused);
   void edited(field_edit edit);
+  /// An edit that does not count: the host will be told to take it back.
+  void refuse(const field_edit& edit);
   void submitted();
 
   /// Tells the host what has changed; called once an event is over.

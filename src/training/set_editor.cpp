@@ -125,7 +125,7 @@ void set_editor::save(const std::vector<setpair>& sets,
   changed.sets = sets;
   app_.files.change([&](transaction& files) {
     write(files);
-    refresh_done_record(files, changed);
+    refresh_done_record(files, *exercise_, changed);
   });
   *exercise_ = std::move(changed);
 }

@@ -10,6 +10,8 @@ namespace kovelta {
 namespace {
 
 constexpr rect field_box{80, 202, 115, 45};
+constexpr rect minus_box{90, 270, 70, 50};
+constexpr rect plus_box{160, 270, 70, 50};
 constexpr font field_font{25};
 constexpr rgba about_to_be_replaced{125, 125, 125};
 constexpr double step_limit = 1000;
@@ -45,13 +47,13 @@ void dialinput::open(const number_prompt& prompt, listener apply) {
   modal.dim().on(prompt_.closes_on, [this] { canceldialogfunction(); });
   add_dial(modal.layer());
   add_knob(modal.layer());
+  add_step_areas(modal.layer());
   open_field();
 }
 
 void dialinput::add_dial(group& layer) {
-  const trigger steps_on = prompt_.closes_on == trigger::tap ? trigger::release : trigger::tap;
-  layer.add_rect({90, 270, 70, 50}, black).on(steps_on, [this] { minusfunction(); });
-  layer.add_rect({160, 270, 70, 50}, black).on(steps_on, [this] { plusfunction(); });
+  layer.add_rect(minus_box, black);
+  layer.add_rect(plus_box, black);
 
   // The ring keeps from the dim background what would close the editor.
   node& ring = layer.add_image("suurring.png", top_centre({knob::centre.x, 126}), 0.75);
@@ -78,6 +80,13 @@ void dialinput::add_knob(group& layer) {
   if (prompt_.closes_on == trigger::tap) grip.stop_taps();
   knob_layer_->add_circle({}, 15, {250, 250, 250});
   knob_layer_->add_circle({}, 10, palette::light_blue);
+}
+
+/// Above the knob, whose unseen grip would cover them wherever it is left nearby.
+void dialinput::add_step_areas(group& layer) {
+  const trigger steps_on = prompt_.closes_on == trigger::tap ? trigger::release : trigger::tap;
+  layer.add_touch_area(minus_box).on(steps_on, [this] { minusfunction(); });
+  layer.add_touch_area(plus_box).on(steps_on, [this] { plusfunction(); });
 }
 
 void dialinput::open_field() {

@@ -31,6 +31,7 @@ class dialinput : pinned {
  private:
   void add_dial(group& layer);
   void add_knob(group& layer);
+  void add_step_areas(group& layer);
   void open_field();
 
   // Typing.

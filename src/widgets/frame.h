@@ -21,6 +21,9 @@ constexpr rect across_display(double top, double bottom) {
 /// The teal band behind a title. It takes no events unless its screen says so.
 shape_node& add_headerbar(group& view, double lower_edge = 55);
 
+/// Where a title that can be edited takes taps: a long one is set too small to be hit by itself.
+inline constexpr rect title_area{0, 0, content_area.width, 45};
+
 /// One centred line, by default in the middle of the common band.
 text_node& add_title(group& view, std::string_view title, double size = 30, double centre_y = 27);
 

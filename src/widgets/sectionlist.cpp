@@ -17,7 +17,7 @@ sectionlist::sectionlist(scrolllistener& scrolling, double top, section_action f
     : scrolling_(scrolling),
       layer_(scrolling.list().add_group({0, top})),
       fill_(std::move(fill)),
-      header_tapped_([this](std::size_t section) { toggle(section); }),
+      header_tapped_([this](std::size_t section) { togglegroup(section); }),
       header_fill_(palette::teal) {}
 
 void sectionlist::add_section(std::string_view title) {
@@ -52,7 +52,7 @@ void sectionlist::close(std::size_t section) {
   lay_out();
 }
 
-void sectionlist::toggle(std::size_t section) {
+void sectionlist::togglegroup(std::size_t section) {
   is_open(section) ? close(section) : open(section);
 }
 

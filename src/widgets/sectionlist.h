@@ -32,12 +32,13 @@ class sectionlist : pinned {
   /// Draws an open section's rows afresh.
   void open(std::size_t section);
   void close(std::size_t section);
-  void toggle(std::size_t section);
+  /// Opens a closed section and closes an open one.
+  void togglegroup(std::size_t section);
 
   /// The next slot of an open section: a layer whose y 0 is the slot's top.
   group& add_slot(std::size_t section);
 
-  /// Replaces what a tap on a header does, which is toggle().
+  /// Replaces what a tap on a header does, which is togglegroup().
   void on_header_tap(section_action tapped) { header_tapped_ = std::move(tapped); }
   /// Also of the headers added later.
   void set_header_fill(rgba fill);

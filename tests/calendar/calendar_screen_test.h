@@ -23,7 +23,8 @@ class calendar_screen_test : public screen_test {
     for (std::size_t index = 0; index < objects.size(); ++index) {
       const auto* shape = std::get_if<shape_figure>(&objects[index].look);
       if (shape != nullptr && shape->kind == shape_kind::circle && shape->outline.width > 0) {
-        days.push_back(label_of(objects.at(index + 1)));
+        while (label_of(objects.at(index)).empty()) ++index;
+        days.push_back(label_of(objects[index]));
       }
     }
     return days;

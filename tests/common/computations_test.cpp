@@ -27,6 +27,12 @@ TEST(numbers, are_not_read_from_anything_else) {
   }
 }
 
+TEST(numbers, a_half_goes_up_also_when_division_has_left_it_short) {
+  const double before = 40 * 100 / 75.0;
+  EXPECT_EQ(roundtotenth((42.5 * 100 / 75 - before) / before * 100), 6.3);
+  EXPECT_EQ(roundtotenth(6.2499), 6.2);
+}
+
 TEST(dates, days_are_calendar_days_across_summer_time) {
   const moment before_short_night = local_noon(2026y / 3 / 28) + 11h + 59min;
   EXPECT_EQ(daydifference(before_short_night, 2026y / 3 / 30), 2);

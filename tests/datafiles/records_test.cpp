@@ -67,8 +67,9 @@ TEST(done_records, done_again_moves_to_the_end_while_a_refresh_keeps_its_place) 
     mark_done(draft, parsed(bench()));
     mark_done(draft, parsed(running()));
     mark_done(draft, parsed(bench("70|5|62.5|8|65|8")));
-    refresh_done_record(draft, parsed(running("6|40")));
-    refresh_done_record(draft, parsed(plank()));
+    refresh_done_record(draft, parsed(running()), parsed(running("6|40")));
+    refresh_done_record(draft, parsed(plank()), parsed(plank("1|0")));
+    refresh_done_record(draft, parsed(bench("40|12")), parsed(bench("40|15")));  // A namesake.
   });
   EXPECT_EQ(files.at("doneexercises.txt"),
             "Running|40|6|6|time\nBarbell bench press|3|62.5|70|reps/sets\n");

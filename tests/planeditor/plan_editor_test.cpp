@@ -113,6 +113,15 @@ TEST_F(plan_editor, the_plan_view_shows_the_new_name_after_ok_and_after_the_back
   EXPECT_EQ(file("plan1.txt"), "ABCDEFGHIJKLMNOPQRST\n1 Jan. 2026\n2 Feb. 2026\n");
 }
 
+TEST_F(plan_editor, keeps_a_name_that_it_cannot_show) {
+  disk.files["plan1.txt"] = sample::header("J\xf5ud");
+  launch_with_plan({sample::bench()});
+  tap("menustart.png");
+  tap("editnew.png");
+  back();
+  EXPECT_EQ(file("plan1.txt"), sample::header("J\xf5ud"));
+}
+
 TEST_F(plan_editor, adds_routines_up_to_seven_beneath_an_open_one) {
   edit_plan({bench() + plank()});
   tap("Routine one");

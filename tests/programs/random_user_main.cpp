@@ -1,13 +1,15 @@
 // kovelta_random_user SEED ACTIONS
 //
-// Lets a random user loose on a first launch, for that many actions and until it has seen every
-// screen. Standard output gets each command before it is carried out, so whatever goes wrong, a
-// crash included, it is a script with which kovelta_drive gets there.
+// Lets random users loose, each on a first launch, for that many actions in all and until they have
+// seen every screen. Standard output gets each command before it is carried out. So whatever goes
+// wrong, a crash included, the last line that begins with "#" tells how to start kovelta_drive, and
+// the lines after it are the script that gets there.
 
 #include <QGuiApplication>
 
 #include <cstdlib>
 #include <iostream>
+#include <set>
 
 #include "platform/qt/compiled_resources.h"
 #include "platform/qt/typesetter.h"
@@ -19,6 +21,8 @@
 
 namespace kovelta {
 namespace {
+
+constexpr long actions_per_life = 20'000;
 
 struct printed_script final : line_sink {
   void print(std::string_view line) override { std::cout << line << '\n' << std::flush; }
@@ -32,7 +36,10 @@ void check_changed_files(const file_map& files, file_map& checked) {
   checked = files;
 }
 
-void run(std::uint64_t seed, long actions) {
+/// Strikes the screens that the user reaches off `unseen`.
+void live_a_life(std::uint64_t seed, std::set<std::string>& unseen) {
+  std::cout << "# TZ=" << sample::time_zone << " kovelta_drive --documents EMPTY_DIR --now "
+            << sample::now.time_since_epoch().count() << " --seed " << seed << '\n';
   memory_disk disk;
   const compiled_resources shipped;
   const typesetter texts;
@@ -41,15 +48,22 @@ void run(std::uint64_t seed, long actions) {
   printed_script script;
   random_user user(phone, seed, script);
 
-  constexpr long patience = 1'000'000;
-  const std::vector<tour_stop> stops = tour();
-  auto unseen = stops.begin();
   file_map checked;
-  for (long action = 0; action < actions || unseen != stops.end(); ++action) {
-    if (action > actions + patience) throw std::runtime_error("never reached " + unseen->scene());
+  for (long action = 0; action < actions_per_life; ++action) {
     user.act();
     check_changed_files(disk.files, checked);
-    while (unseen != stops.end() && user.has_seen(unseen->scene())) ++unseen;
+    unseen.erase(std::string(phone.scene()));
+  }
+}
+
+void run(std::uint64_t seed, long actions) {
+  constexpr long patience = 50 * actions_per_life;
+  std::set<std::string> unseen;
+  for (const tour_stop& stop : tour()) unseen.insert(stop.scene());
+
+  for (long done = 0; done < actions || !unseen.empty(); done += actions_per_life) {
+    if (done > actions + patience) throw std::runtime_error("never reached " + *unseen.begin());
+    live_a_life(seed++, unseen);
   }
 }
 
@@ -65,8 +79,6 @@ int main(int argc, char** argv) {
   sample::enter_time_zone();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   const QGuiApplication qt(argc, argv);
-  std::cerr << "Replay with: TZ=" << sample::time_zone << " kovelta_drive --documents EMPTY_DIR"
-            << " --now " << sample::now.time_since_epoch().count() << " --seed " << argv[1] << '\n';
   try {
     run(std::stoull(argv[1]), std::stol(argv[2]));
   } catch (const std::exception& failure) {

@@ -114,6 +114,27 @@ TEST_F(window, the_field_reports_what_the_user_does_and_nothing_else) {
   EXPECT_FALSE(field.isVisible());
 }
 
+TEST_F(window, the_field_stays_in_step_with_the_app) {
+  QLineEdit& field = open_field({.box = {10, 10, 100, 40}, .text = "1"});
+  QTest::mouseClick(surface(), Qt::LeftButton, {}, {210, 80});
+  EXPECT_EQ(field.cursorPosition(), 0);
+
+  field.selectAll();
+  QTest::keyClicks(&field, "1");
+  raise_alert();
+  QTest::keyClicks(&field, "2");
+  EXPECT_THAT(heard_, ElementsAre("focus", "1+1@1"));
+  EXPECT_EQ(field.text(), "1");
+}
+
+TEST_F(window, an_empty_field_shows_its_placeholder_also_with_the_keyboard) {
+  const auto look_with = [this](const char* hint) {
+    QLineEdit& field = open_field({.box = {10, 10, 100, 40}, .placeholder = hint, .focused = true});
+    return field.grab({0, 0, 90, 80}).toImage();  // Clear of the blinking cursor.
+  };
+  EXPECT_NE(look_with("Forename"), look_with(""));
+}
+
 TEST_F(window, paints_at_most_once_a_frame_and_not_at_all_when_still) {
   node& slider = engine_.root.add_rect(content_area, white);
   slider.on_tap([&] { slider.slide_to_y(100, 200ms); });

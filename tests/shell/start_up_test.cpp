@@ -42,6 +42,7 @@ TEST_F(start_up, discards_only_plans_that_were_begun_and_left) {
       {{}, false},
       {{{"plan2day1.txt", "\n"}}, false},
       {{{"plan2day1.txt", ""}, {"plan2day3.txt", sample::bench()}}, false},
+      {{{"plan2day1.txt", ""}, {"plan2day3.txt", sample::bench("60")}}, false},
       {{{"plan2day1.txt", ""}, {"plan2log.txt", sample::training(sample::today)}}, false},
   };
   for (auto [files, discarded] : cases) {

@@ -16,7 +16,7 @@ struct layout {
 };
 
 std::vector<layout> layouts() {
-  const std::string number = R"((\d+\.?\d*|\.\d+))";
+  const std::string number = R"((\d+\.?\d*(e-\d+)?|\.\d+))";
   const std::string type = "(reps/sets|time/sets|time)";
   const std::string stamp = R"(\d\d? [A-Z][a-z]+\.? \d{4})";
   const std::string exercise =

@@ -20,8 +20,6 @@ class random_user {
   /// One gesture, entry, answer or pause.
   void act();
 
-  bool has_seen(std::string_view scene) const { return actions_on_.contains(scene); }
-
  private:
   struct experience {
     int taps = 0;

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScopedValueRollback>
 
 #include "common/utf8.h"
@@ -21,13 +22,18 @@ QPalette palette_for(rgba ink) {
   QPalette colours;
   colours.setColor(QPalette::Base, Qt::transparent);
   colours.setColor(QPalette::Text, to_qt(ink));
-  colours.setColor(QPalette::PlaceholderText, to_qt(ink.with_alpha(ink.alpha / 2)));
   return colours;
 }
 
-bool is_backspace(const QEvent& happened) {
-  return happened.type() == QEvent::KeyPress &&
-         static_cast<const QKeyEvent&>(happened).key() == Qt::Key_Backspace;
+/// Also when it leaves the text as it was, as a backspace at the start does, or typing a selected
+/// character again.
+bool is_keystroke(const QEvent& happened) {
+  if (happened.type() == QEvent::InputMethod) {
+    return !static_cast<const QInputMethodEvent&>(happened).commitString().isEmpty();
+  }
+  if (happened.type() != QEvent::KeyPress) return false;
+  const auto& key = static_cast<const QKeyEvent&>(happened);
+  return key.key() == Qt::Key_Backspace || (!key.text().isEmpty() && key.text().front().isPrint());
 }
 
 }  // namespace
@@ -62,12 +68,34 @@ void native_field::match(const std::optional<field_state>& field) {
 void native_field::take_contents(const field_state& field) {
   setInputMethodHints(hints_for(field.keys));
   setPalette(palette_for(field.colour));
-  setPlaceholderText(to_qt(field.placeholder));
+  update();  // For the placeholder.
 
   // The engine does not hear of a cursor that the user merely moves, and must not put it back.
   if (known_ && known_->text == field.text && known_->cursor == field.cursor) return;
   setText(to_qt(field.text));
+  place_cursor(field);
+}
+
+void native_field::place_cursor(const field_state& field) {
   setCursorPosition(static_cast<int>(to_qt(first_characters(field.text, field.cursor)).size()));
+}
+
+/// A line edit hides its own placeholder while it is centred and has the keyboard.
+void native_field::paintEvent(QPaintEvent* request) {
+  if (known_ && text().isEmpty()) {
+    const QString hint =
+        fontMetrics().elidedText(to_qt(known_->placeholder), Qt::ElideRight, width());
+    QPainter painter(this);
+    painter.setPen(to_qt(known_->colour.with_alpha(known_->colour.alpha / 2)));
+    painter.drawText(QWidget::rect(), Qt::AlignCenter, hint);
+  }
+  QLineEdit::paintEvent(request);
+}
+
+/// The touch that gives the field the keyboard leaves the cursor where the app has put it.
+void native_field::mouseReleaseEvent(QMouseEvent* mouse) {
+  QLineEdit::mouseReleaseEvent(mouse);
+  if (std::exchange(focused_by_touch_, false) && known_) place_cursor(*known_);
 }
 
 void native_field::fit_to_window() {
@@ -87,7 +115,7 @@ bool native_field::event(QEvent* happened) {
 
   if (happened->type() == QEvent::FocusIn || happened->type() == QEvent::FocusOut) {
     report_focus(static_cast<const QFocusEvent&>(*happened));
-  } else if (text() != to_qt(known_->text) || is_backspace(*happened)) {
+  } else if (text() != to_qt(known_->text) || is_keystroke(*happened)) {
     report_edit(*known_, start);
   }
   return handled;
@@ -96,6 +124,7 @@ bool native_field::event(QEvent* happened) {
 void native_field::report_focus(const QFocusEvent& change) {
   // The field keeps the keyboard while an alert or another app is in front.
   if (change.reason() == Qt::ActiveWindowFocusReason && change.lostFocus()) return;
+  focused_by_touch_ = change.gotFocus() && change.reason() == Qt::MouseFocusReason;
   events_.deliver([focused = change.gotFocus()](engine& app) { app.field_focus_changed(focused); });
 }
 

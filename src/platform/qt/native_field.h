@@ -20,12 +20,16 @@ class native_field final : public QLineEdit {
 
  private:
   bool event(QEvent* happened) override;
+  void paintEvent(QPaintEvent* request) override;
+  void mouseReleaseEvent(QMouseEvent* mouse) override;
   void take_contents(const field_state& field);
+  void place_cursor(const field_state& field);
   void report_focus(const QFocusEvent& change);
   void report_edit(field_state& known, qsizetype start);
 
   event_pump& events_;
   std::optional<field_state> known_;  ///< The field as the engine knows it.
+  bool focused_by_touch_ = false;
   bool busy_ = false;  ///< Within match() or an event, whose side effects are not reported.
 };
 
