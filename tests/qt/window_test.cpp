@@ -70,10 +70,10 @@ TEST_F(window, mouse_and_first_finger_touch_in_content_points) {
   });
   QTest::mouseClick(surface(), Qt::RightButton, {}, {50, 50});
   QTest::mouseClick(surface(), Qt::LeftButton, {}, {100, 220});
-  QPointingDevice* const screen = QTest::createTouchDevice();
-  QTest::touchEvent(surface(), screen).press(0, {20, 40});
-  QTest::touchEvent(surface(), screen).move(0, {20, 60}).press(1, {300, 300});
-  QTest::touchEvent(surface(), screen).release(0, {20, 60}).release(1, {300, 300});
+  const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+  QTest::touchEvent(surface(), screen.get()).press(0, {20, 40});
+  QTest::touchEvent(surface(), screen.get()).move(0, {20, 60}).press(1, {300, 300});
+  QTest::touchEvent(surface(), screen.get()).release(0, {20, 60}).release(1, {300, 300});
   EXPECT_THAT(heard_, ElementsAre("50 100", "50 100", "10 10", "10 20", "10 20"));
 }
 
