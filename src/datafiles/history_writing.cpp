@@ -46,23 +46,23 @@ void append_training(transaction& files, const training_entry& training) {
 
 void insertpastrecord(transaction& files, const training_entry& training) {
   const std::string name = planlogfile(training.routine.plan);
-  const std::string old = files.text(name);
   std::string before;
   std::string after;
   std::string* side = &before;
   std::string held;  // A training line waits for the date line that decides its side.
 
-  for (const std::string_view line : lines_of(old)) {
-    const auto fields = fields_of(line);
+  std::vector<std::string_view> fields;
+  files.read_lines(name, [&](std::string_view line) {
+    split(line, '|', fields);
     const history_line kind = kind_of(fields);
     if (const auto epoch = kind == history_line::daterecord ? epoch_in(fields) : std::nullopt) {
       side = *epoch < training.epoch ? &before : &after;
     }
     *side += std::exchange(held, {});
     (kind == history_line::training ? held : *side).append(line).push_back('\n');
-  }
+  });
   *side += held;
-  files.write(name, before + record_text(files, training) + after);
+  files.write(name, std::move(before) + record_text(files, training) + after);
 }
 
 void append_skiprecord(transaction& files, routine_key routine) {

@@ -20,7 +20,7 @@ bool transaction::read_pieces(const std::string& name, const text_listener& take
 }
 
 void transaction::write(const std::string& name, std::string content) {
-  content_of(name) = std::move(content);
+  rewrite(name).content = std::move(content);
 }
 
 void transaction::append(const std::string& name, std::string_view lines) {
@@ -33,11 +33,13 @@ void transaction::append(const std::string& name, std::string_view lines) {
 }
 
 void transaction::remove(const std::string& name) {
-  content_of(name).reset();
+  rewrite(name).content.reset();
 }
 
 void transaction::move(const std::string& from, const std::string& to) {
-  content_of(to) = std::exchange(content_of(from), std::nullopt);
+  auto moved = read(from);
+  rewrite(to).content = std::move(moved);
+  remove(from);
 }
 
 file_changes transaction::take_changes() {
@@ -46,15 +48,11 @@ file_changes transaction::take_changes() {
   return std::exchange(changes_, {});
 }
 
-std::optional<std::string>& transaction::content_of(const std::string& name) {
+file_change& transaction::rewrite(const std::string& name) {
   const auto changed = changes_.find(name);
-  if (changed == changes_.end()) {
-    const auto saved = disk_.read(name);
-    changes_[name] = {.content = saved, .before = saved};
-  } else if (changed->second.is_addition) {
-    changed->second = {.content = read(name), .before = disk_.read(name)};
-  }
-  return changes_[name].content;
+  if (changed != changes_.end() && !changed->second.is_addition) return changed->second;
+  auto saved = disk_.read(name);
+  return changes_[name] = {.before = std::move(saved)};
 }
 
 }  // namespace kovelta

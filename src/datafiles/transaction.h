@@ -38,8 +38,8 @@ class transaction final : public documents {
   file_changes take_changes();
 
  private:
-  /// The file's whole content, to be changed.
-  std::optional<std::string>& content_of(const std::string& name);
+  /// The file's change, with what the disk holds, ready to be given its whole content.
+  file_change& rewrite(const std::string& name);
 
   const file_system& disk_;
   file_changes changes_;
