@@ -6,6 +6,8 @@ namespace kovelta {
 namespace {
 
 constexpr const char* alert_title = "Alert";
+constexpr const char* unsaved_message = "Could not save your data.";
+constexpr const char* unread_message = "Could not read your data.";
 
 }  // namespace
 
@@ -15,16 +17,45 @@ context::context(const host& services, scene_builder build)
       web(services.usage),
       game(services.usage),
       events(services),
-      build_(build) {}
+      build_(build) {
+  events.event_start_listener = [this] {
+    run_at_start_ = run;
+    saved_at_start_ = files.saved_count();
+  };
+}
 
 void context::go_to(scene_name next) {
-  events.scenes.replace(name_of(next), [&] { return build_(*this, next); });
-  run.levelname = next;
+  show_built([this, next] {
+    events.scenes.replace(name_of(next), [&] { return build_(*this, next); });
+    run.levelname = next;
+  });
 }
 
 void context::open_above(scene_name next) {
-  events.scenes.push(name_of(next), [&] { return build_(*this, next); });
-  beneath_ = std::exchange(run.levelname, next);
+  show_built([this, next] {
+    events.scenes.push(name_of(next), [&] { return build_(*this, next); });
+    beneath_ = std::exchange(run.levelname, next);
+  });
+}
+
+void context::show_built(const action& step) {
+  const globals before = run;
+  try {
+    step();
+  } catch (const read_error& error) {
+    if (files.saved_count() == saved_at_start_) {
+      // Whether an overlay is open belongs to the screen on show, which has settled it already.
+      const bool back_key_acts = run.backboolean;
+      run = run_at_start_;
+      run.backboolean = back_key_acts;
+      throw;
+    }
+    run = before;
+    retry_on_ok(error, [this, before, step] {
+      run = before;
+      step();
+    });
+  }
 }
 
 void context::go_back() {
@@ -41,6 +72,25 @@ void context::ask(std::string question, std::string confirmation, action confirm
                       [confirmed = std::move(confirmed)](int button) {
                         if (button == 1) confirmed();
                       });
+}
+
+void context::report(const file_error& error) {
+  device.console.print(error.what());
+  tell(dynamic_cast<const read_error*>(&error) != nullptr ? unread_message : unsaved_message);
+}
+
+void context::keep_trying(action step) {
+  try {
+    step();
+  } catch (const read_error& error) {
+    retry_on_ok(error, std::move(step));
+  }
+}
+
+void context::retry_on_ok(const read_error& error, action step) {
+  device.console.print(error.what());
+  events.alerts.raise({alert_title, unread_message, {"OK"}},
+                      [this, step = std::move(step)](int /*button*/) { keep_trying(step); });
 }
 
 void context::track_screen(std::string_view name) {

@@ -14,8 +14,8 @@ namespace kovelta {
 
 /// What every screen is handed.
 ///
-/// A change of `files` that fails throws. That ends the event, and the user is told: so a handler
-/// saves first, and only then changes what is on show or moves on.
+/// A change of `files` that fails, and a file that cannot be read, throw. That ends the event, and
+/// the user is told: so a handler saves first, and only then changes what is on show or moves on.
 class context : pinned {
  public:
   using scene_builder = std::unique_ptr<scene> (*)(context&, scene_name);
@@ -24,6 +24,10 @@ class context : pinned {
 
   /// Builds a screen afresh and removes the one on show. While the new one is being built,
   /// `levelname` still names the old.
+  ///
+  /// When a file that it reads cannot be read, the screen on show stays, and the named values are
+  /// as they were when the event began. But once the event has saved a change, that screen shows
+  /// what no longer holds: then the alert's OK builds the new one again, until it can.
   void go_to(scene_name next);
   /// The same, but the screen on show stays built until go_back().
   void open_above(scene_name next);
@@ -33,6 +37,12 @@ class context : pinned {
   void tell(std::string message, std::string button = "OK");
   /// An alert with a confirming button and "Cancel".
   void ask(std::string question, std::string confirmation, action confirmed);
+
+  /// Tells the user that the files could not be saved, or read.
+  void report(const file_error& error);
+  /// Runs `step`. Where a file cannot be read, the user is told, and the alert's OK runs it again.
+  /// For a step that nothing on show could take the place of.
+  void keep_trying(action step);
 
   /// Starts the web-analytics client and records a screen's name.
   void track_screen(std::string_view name);
@@ -47,8 +57,14 @@ class context : pinned {
   engine events;  // Last, so that the screens go before all that they use.
 
  private:
+  /// Shows the screen that `step` builds, as go_to() says.
+  void show_built(const action& step);
+  void retry_on_ok(const read_error& error, action step);
+
   scene_builder build_;
   scene_name beneath_ = scene_name::main;
+  globals run_at_start_;  ///< As the event began.
+  std::size_t saved_at_start_ = 0;
 };
 
 }  // namespace kovelta

@@ -35,10 +35,24 @@ bool succeeds(const action& operation) {
 }  // namespace
 
 store::store(file_system& disk) : disk_(disk) {
-  succeeds([this] { settle(); });
+  try {
+    recover();
+  } catch (const read_error&) {  // Every read says so until recover() succeeds.
+  }
+}
+
+void store::recover() {
+  if (settled_) return;
+  try {
+    settle();
+  } catch (const read_error&) {
+    throw;
+  } catch (const file_error&) {  // What holds is known, so reads see it all the same.
+  }
 }
 
 bool store::exists(const std::string& name) const {
+  refuse_while_hidden();
   const auto pending = pending_.find(name);
   return pending == pending_.end() ? disk_.exists(name) : pending->second == step::replace;
 }
@@ -46,8 +60,12 @@ bool store::exists(const std::string& name) const {
 bool store::read_pieces(const std::string& name, const text_listener& take) const {
   if (!exists(name)) return false;
   const bool waits = pending_.contains(name) && disk_.exists(staged(name));
-  succeeds([&] { disk_.read_pieces(waits ? staged(name) : name, take); });
+  read_from(disk_, waits ? staged(name) : name, take);
   return true;
+}
+
+void store::refuse_while_hidden() const {
+  if (journal_unread_) throw read_error("the journal cannot be read");
 }
 
 void store::change(const std::function<void(transaction&)>& edit) {
@@ -69,6 +87,7 @@ void store::change(const std::function<void(transaction&)>& edit) {
     succeeds([this] { settle(); });  // Clears away what was staged.
     throw;
   }
+  ++saved_;
 }
 
 void store::replace_one(const std::string& name, const file_change& change) {
@@ -121,7 +140,13 @@ void store::flush_or_undo(const action& undo) {
 
 void store::settle() {
   if (disk_.exists(journal_file)) {
-    pending_ = read_journal();
+    try {
+      pending_ = read_journal();
+    } catch (const read_error&) {
+      journal_unread_ = pending_.empty();  // Then what the files hold is not known.
+      throw;
+    }
+    journal_unread_ = false;
     for (const auto& [name, what] : pending_) {
       if (what == step::remove) {
         disk_.remove(name);
@@ -144,7 +169,8 @@ void store::settle() {
 
 store::journal store::read_journal() const {
   journal steps;
-  const std::string listing = disk_.read(journal_file).value_or("");
+  std::string listing;
+  read_from(disk_, journal_file, [&listing](std::string_view piece) { listing += piece; });
   for (const std::string_view line : lines_of(listing)) {
     const auto fields = fields_of(line);
     if (fields.size() != 2 || !is_data_file(fields[1])) continue;

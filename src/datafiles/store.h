@@ -16,15 +16,23 @@ namespace kovelta {
 /// launch.
 class store final : public documents {
  public:
-  /// Settles a change that was cut short.
+  /// Settles a change that was cut short, as far as the disk lets it.
   explicit store(file_system& disk);
 
-  /// These never throw. They serve the display, where a file that cannot be read shows as empty.
+  /// The same, again if need be. Throws read_error while the journal of such a change cannot be
+  /// read; until it can, every read throws read_error too, so that nothing half-settled is shown.
+  void recover();
+
+  /// A file that is there but cannot be read throws read_error; it is never taken for an empty one.
   bool exists(const std::string& name) const override;
   bool read_pieces(const std::string& name, const text_listener& take) const override;
 
-  /// Saves what `edit` does to its transaction. Throws file_error, and then nothing has changed.
+  /// Saves what `edit` does to its transaction. Throws file_error, and then nothing has changed: a
+  /// file that could not be read throws read_error.
   void change(const std::function<void(transaction&)>& edit);
+
+  /// How many changes have been saved, which tells whether one has been since.
+  std::size_t saved_count() const { return saved_; }
 
  private:
   enum class step { replace, remove };
@@ -37,10 +45,13 @@ class store final : public documents {
 
   void settle();
   journal read_journal() const;
+  void refuse_while_hidden() const;
 
   file_system& disk_;
   journal pending_;  ///< What holds, but may not have been carried out yet.
   bool settled_ = false;
+  bool journal_unread_ = false;  ///< Whether a journal hides what holds.
+  std::size_t saved_ = 0;
 };
 
 }  // namespace kovelta

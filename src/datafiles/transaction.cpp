@@ -4,6 +4,17 @@
 
 namespace kovelta {
 
+bool read_from(const file_reader& disk, const std::string& name,
+               const file_reader::text_listener& take) {
+  try {
+    return disk.read_pieces(name, take);
+  } catch (const read_error&) {
+    throw;
+  } catch (const file_error& error) {
+    throw read_error(error.what());
+  }
+}
+
 bool transaction::exists(const std::string& name) const {
   const auto changed = changes_.find(name);
   return changed == changes_.end() ? disk_.exists(name) : changed->second.content.has_value();
@@ -11,10 +22,10 @@ bool transaction::exists(const std::string& name) const {
 
 bool transaction::read_pieces(const std::string& name, const text_listener& take) const {
   const auto changed = changes_.find(name);
-  if (changed == changes_.end()) return disk_.read_pieces(name, take);
+  if (changed == changes_.end()) return read_from(disk_, name, take);
 
   const file_change& change = changed->second;
-  if (change.is_addition) disk_.read_pieces(name, take);
+  if (change.is_addition) read_from(disk_, name, take);
   if (change.content && !change.content->empty()) take(*change.content);
   return change.content.has_value();
 }
@@ -51,8 +62,9 @@ file_changes transaction::take_changes() {
 file_change& transaction::rewrite(const std::string& name) {
   const auto changed = changes_.find(name);
   if (changed != changes_.end() && !changed->second.is_addition) return changed->second;
-  auto saved = disk_.read(name);
-  return changes_[name] = {.before = std::move(saved)};
+  std::string saved;
+  const bool found = read_from(disk_, name, [&saved](std::string_view piece) { saved += piece; });
+  return changes_[name] = {.before = found ? std::optional(std::move(saved)) : std::nullopt};
 }
 
 }  // namespace kovelta

@@ -18,8 +18,12 @@ struct file_change {
 
 using file_changes = std::map<std::string, file_change>;
 
+/// Reads a file of the disk. One that is there but cannot be read throws read_error.
+bool read_from(const file_reader& disk, const std::string& name,
+               const file_reader::text_listener& take);
+
 /// A change of any number of files, gathered in memory. It reads its own writes. Touching a file
-/// that cannot be read throws file_error, so such a file is never taken as empty and overwritten.
+/// that cannot be read throws read_error, so such a file is never taken as empty and overwritten.
 class transaction final : public documents {
  public:
   explicit transaction(const file_system& disk) : disk_(disk) {}

@@ -60,6 +60,7 @@ void engine::run_input(const action& handler) {
 
 void engine::run_event(const action& handler) {
   try {
+    if (event_start_listener) event_start_listener();
     handler();
   } catch (const file_error& error) {
     if (!file_failure_listener) throw;

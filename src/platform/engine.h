@@ -60,6 +60,8 @@ class engine : pinned {
 
   std::function<bool(key_event)> key_listener;
   std::function<void(const file_error&)> file_failure_listener;
+  /// Runs as each event begins.
+  std::function<void()> event_start_listener;
 
   scheduler timers;
   stage display;

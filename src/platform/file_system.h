@@ -1,6 +1,5 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,11 +7,6 @@
 #include "platform/file_reader.h"
 
 namespace kovelta {
-
-class file_error : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 /// The app's private directory. An operation that fails throws file_error. Names come and go
 /// durably only once sync() has returned.

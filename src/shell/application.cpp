@@ -23,16 +23,17 @@ application::application(const host& services)
     : context_(std::make_unique<context>(services, build_scene)) {
   context& app = *context_;
   app.device.window.hide_status_bar();
-  cleanupfunction(app);
-
   app.events.key_listener = [&app](key_event event) { return onKeyEvent(app, event); };
-  app.events.file_failure_listener = [&app](const file_error& error) {
-    app.device.console.print(error.what());
-    app.tell("Could not save your data.");
-  };
+  app.events.file_failure_listener = [&app](const file_error& error) { app.report(error); };
 
   start_game_analytics(app);  // Ahead of the splash, so that its event is not lost.
-  app.events.run_event([&app] { app.go_to(scene_name::menu); });
+  app.events.run_event([&app] {
+    app.keep_trying([&app] {
+      app.files.recover();
+      cleanupfunction(app);
+      app.go_to(scene_name::menu);
+    });
+  });
 }
 
 application::~application() = default;

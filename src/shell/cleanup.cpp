@@ -10,6 +10,8 @@ void cleanupfunction(context& app) {
       app.files.change([plan](transaction& files) {
         if (is_abandoned(files, plan)) discard_plan(files, plan);
       });
+    } catch (const read_error&) {
+      throw;
     } catch (const file_error& error) {
       app.device.console.print(error.what());
     }

@@ -4,7 +4,8 @@
 
 namespace kovelta {
 
-/// Discards every abandoned plan. It never fails: a plan that cannot be read or removed stays.
+/// Discards every abandoned plan. A plan that cannot be removed stays; one that cannot be read
+/// throws read_error.
 void cleanupfunction(context& app);
 
 }  // namespace kovelta

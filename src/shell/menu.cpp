@@ -13,7 +13,8 @@ class menu_screen final : public screen {
   explicit menu_screen(context& app) : screen(app) {
     app_.game.record_design_event("GoToMenu", "menu");
     view().add_image("logouus.png", centred(content_area.centre()), 0.45);
-    delay_ = app_.events.timers.after(3s, [this] { move_on(); });
+    // Nothing is on show that could be used instead.
+    delay_ = app_.events.timers.after(3s, [this] { app_.keep_trying([this] { move_on(); }); });
   }
 
  private:

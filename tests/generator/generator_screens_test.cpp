@@ -224,7 +224,7 @@ TEST_F(generator_screens, a_failed_save_can_be_tried_again) {
   choose({"Beginner", "Arms", "Muscle growth", "Gym"});
   disk.fail_after(0, memory_disk::for_ever);
   tap("checkvalge.png");
-  EXPECT_EQ(alert_message(), "Could not save your data.");
+  EXPECT_EQ(alert_message(), "Could not read your data.");
   answer("OK");
   disk.mend();
   tap("checkvalge.png");
@@ -232,7 +232,7 @@ TEST_F(generator_screens, a_failed_save_can_be_tried_again) {
   const file_map before = disk.files;
   disk.fail_after(0, memory_disk::for_ever);
   wait(3s);
-  EXPECT_EQ(alert_message(), "Could not save your data.");
+  EXPECT_EQ(alert_message(), "Could not read your data.");
   answer("OK");
   EXPECT_FALSE(shows("PLAN CREATED"));
   EXPECT_EQ(running_timers(), 0);

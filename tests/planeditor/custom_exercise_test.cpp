@@ -64,7 +64,7 @@ TEST_F(custom_exercise, takes_the_next_id_and_is_saved_once_after_a_failure) {
   tap("Cardio");
   disk.fail_after(4);
   tap("checkvalge.png");
-  EXPECT_EQ(alert_message(), "Could not save your data.");
+  EXPECT_EQ(alert_message(), "Could not read your data.");
   answer("OK");
   tap("checkvalge.png");
 

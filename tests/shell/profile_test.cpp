@@ -77,7 +77,7 @@ TEST_F(profile, other_units_convert_the_stored_data_once_confirmed_and_once_only
   tap("checkvalge.png");
   disk.fail_after(3);
   answer("Continue");
-  EXPECT_EQ(alert_message(), "Could not save your data.");
+  EXPECT_EQ(alert_message(), "Could not read your data.");
   answer("OK");
   EXPECT_EQ(scene(), "level1");
   EXPECT_EQ(disk.files, before);

@@ -59,12 +59,50 @@ TEST_F(start_up, discards_only_plans_that_were_begun_and_left) {
   }
 }
 
-TEST_F(start_up, keeps_a_plan_whose_routine_cannot_be_read) {
-  disk.unreadable = {"plan1day1.txt"};
-  launch_with_plan({sample::bench()});
-  EXPECT_EQ(file("plan1day1.txt"), sample::bench());
-  EXPECT_EQ(scene(), "pealeht");
-  EXPECT_EQ(alert_message(), "");
+TEST_F(start_up, waits_with_nothing_on_show_until_what_it_needs_reads) {
+  const file_map plan{{"myfile.txt", sample::profile},
+                      {"plan1.txt", sample::header("Strength")},
+                      {"plan1day1.txt", sample::bench()},
+                      {"plan1log.txt", "weight|80\n"}};
+  // A change of units was cut short: the profile is converted, the history not yet.
+  file_map cut_short = plan;
+  cut_short["myfile.txt"] = "Male\nimperial\n176\n71\nMart\n30\nmart@example.org\n1";
+  cut_short["plan1log.txt.new"] = "weight|176\n";
+  cut_short["journal"] = "replace|myfile.txt\nreplace|plan1log.txt\n";
+  file_map converted = cut_short;
+  converted["plan1log.txt"] = converted.extract("plan1log.txt.new").mapped();
+  converted.erase("journal");
+
+  struct start_case {
+    std::string unreadable;
+    file_map files;
+    std::string waiting_on;  ///< The scene on show while the alert waits.
+    file_map settled;
+  };
+  const start_case cases[] = {
+      {"plan1day1.txt", plan, "", plan},  // Which the clean-up reads.
+      {"journal", cut_short, "", converted},
+      {"myfile.txt", plan, "menu", plan},  // Which home reads.
+  };
+  for (const auto& [unreadable, files, waiting_on, settled] : cases) {
+    SCOPED_TRACE(unreadable);
+    disk.files = files;
+    disk.unreadable = {unreadable};
+    launch();
+    for (int tries = 0; tries < 2; ++tries) {
+      EXPECT_EQ(alert_message(), "Could not read your data.");
+      EXPECT_EQ(scene(), waiting_on);
+      answer("OK");
+    }
+    EXPECT_EQ(disk.files, files);
+
+    disk.unreadable.clear();
+    answer("OK");
+    wait(3s);
+    EXPECT_EQ(scene(), "pealeht");
+    EXPECT_THAT(texts(), testing::Contains("HELLO MART!"));
+    EXPECT_EQ(disk.files, settled);
+  }
 }
 
 }  // namespace

@@ -107,14 +107,14 @@ TEST_F(training_overview, asks_before_finishing_without_some_exercises) {
   EXPECT_THAT(file("plan1log.txt"), EndsWith(sample::bench() + sample::bench("70|5")));
 }
 
-TEST_F(training_overview, goes_on_when_the_finish_cannot_be_saved_and_writes_it_once) {
+TEST_F(training_overview, goes_on_when_the_finish_cannot_be_read_and_writes_it_once) {
   disk.files["plan1log.txt"] = "";
   start_logging(sample::bench());
   press_done();
   for (const char* name : {"doneexercises.txt", "plan1day1.txt", "plan1log.txt", "myfile.txt"}) {
     disk.unreadable = {name};
     tap("finishnew.png");
-    EXPECT_EQ(alert_message(), "Could not save your data.") << name;
+    EXPECT_EQ(alert_message(), "Could not read your data.") << name;
     answer("OK");
   }
   disk.unreadable.clear();

@@ -6,7 +6,13 @@
 namespace kovelta {
 namespace {
 
-constexpr std::string_view failure_message = "Could not save your data.";
+constexpr std::string_view save_failure = "Could not save your data.";
+constexpr std::string_view read_failure = "Could not read your data.";
+
+bool tells_failure(phone_user& user) {
+  const std::string message = user.alert_message();
+  return message == save_failure || message == read_failure;
+}
 
 struct saving_action {
   const char* name;
@@ -23,7 +29,7 @@ void log_one_exercise(phone_user& user) {
 
 void finish(phone_user& user) {
   user.tap("finishnew.png");
-  if (user.alert_message() != failure_message) user.answer("Yes");
+  if (!tells_failure(user)) user.answer("Yes");
 }
 
 constexpr saving_action actions[] = {
@@ -76,6 +82,14 @@ class disk_faults : public screen_test, public testing::WithParamInterface<savin
     ASSERT_NE(after, before);
   }
 
+  /// Whether the user was told of a failure that left the action undone, on the screen where it
+  /// began. A read that failed once the change was saved is tried again on OK.
+  bool refused() {
+    if (!tells_failure(*this)) return false;
+    answer("OK");
+    return scene() == saving_scene_ && alert_message().empty();
+  }
+
   /// Whether the action got as far as the failure.
   bool save_with_failure(int healthy, int failing) {
     prepare();
@@ -99,18 +113,20 @@ class disk_faults : public screen_test, public testing::WithParamInterface<savin
     disk.files = start_;
     launch();
     GetParam().prepare(*this);
+    saving_scene_ = scene();
     disk.flush();
   }
 
   file_map start_ = seasoned_user(assets, 3);
+  std::string saving_scene_;
 };
 
 TEST_P(disk_faults, a_failure_is_told_and_changes_nothing_or_else_the_change_is_whole) {
   for (const int failing : {1, memory_disk::for_ever}) {
     for (int healthy = 0; save_with_failure(healthy, failing); ++healthy) {
       SCOPED_TRACE(testing::Message() << failing << " failing after " << healthy);
-      const bool told = alert_message() == failure_message;
-      EXPECT_EQ(after_restart(), told ? before : after);
+      const bool undone = refused();
+      EXPECT_EQ(after_restart(), undone ? before : after);
     }
   }
 }
@@ -119,11 +135,8 @@ TEST_P(disk_faults, a_second_try_saves_exactly_once_and_for_good) {
   int failures_told = 0;
   for (int healthy = 0; save_with_failure(healthy, 1); ++healthy) {
     SCOPED_TRACE(healthy);
-    if (alert_message() == failure_message) {
-      ++failures_told;
-      answer("OK");
-      GetParam().save(*this);
-    }
+    if (tells_failure(*this)) ++failures_told;
+    if (refused()) GetParam().save(*this);
     disk.cut_power();
     EXPECT_EQ(after_restart(), after);
   }
