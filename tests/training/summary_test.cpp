@@ -64,6 +64,37 @@ TEST_F(training_summary, saves_the_weight_through_every_button_but_not_the_back_
   EXPECT_THAT(file("myfile.txt"), testing::StartsWith("Male\nmetric\n80.5\n"));
 }
 
+TEST_F(training_summary, shows_and_saves_only_a_weight_that_was_read) {
+  int summaries = 0;
+  int built_on_ok = 0;
+  for (int healthy = 0;; ++healthy) {
+    SCOPED_TRACE(healthy);
+    disk.files.clear();
+    start_logging(sample::bench());
+    press_done();
+    disk.fail_after(healthy, 1);
+    tap("finishnew.png");
+    const bool failed = disk.has_failed();
+    disk.mend();
+    if (!failed) break;
+
+    const std::string told = alert_message();
+    if (!told.empty()) answer("OK");
+    if (scene() != "summary") {
+      EXPECT_EQ(file("plan1log.txt"), "(missing)");
+      continue;
+    }
+    ++summaries;
+    if (told == "Could not read your data.") ++built_on_ok;
+    EXPECT_TRUE(shows("80 kg"));
+    tap("checkvalge.png");
+    EXPECT_THAT(file("plan1log.txt"), EndsWith(sample::bench() + "weight|80\n"));
+    EXPECT_THAT(file("myfile.txt"), testing::StartsWith("Male\nmetric\n80\n"));
+  }
+  EXPECT_GT(built_on_ok, 0);
+  EXPECT_GT(summaries, built_on_ok);
+}
+
 TEST_F(training_summary, still_shows_its_own_training_after_one_was_added_to_a_past_day) {
   finish(sample::bench() + sample::plank());
   const auto first_shown = labels();

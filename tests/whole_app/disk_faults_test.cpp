@@ -1,3 +1,5 @@
+#include <set>
+
 #include "support/screen_test.h"
 #include "support/tour.h"
 
@@ -150,6 +152,49 @@ TEST_P(disk_faults, a_change_cut_short_is_whole_or_absent_after_a_restart) {
       if (power_cut) disk.cut_power();
       EXPECT_THAT(after_restart(), testing::AnyOf(before, after));
     }
+  }
+}
+
+using unreadable_files = screen_test;
+
+TEST_F(unreadable_files, leave_the_screen_on_show_as_it_was_until_they_read) {
+  const file_map healthy = seasoned_user(assets, 12);
+  const std::set<std::string> needs_no_file{"generateplan", "custom", "cal_empty"};
+  const auto stops = tour();
+  for (auto target = stops.begin() + 1; target != stops.end(); ++target) {
+    if (!target->is_first_sight()) continue;
+    SCOPED_TRACE(target->name);
+    disk.files = healthy;
+    launch_to_splash();
+    for (auto stop = stops.begin(); stop != target; ++stop) stop->reach(*this);
+
+    const std::string shown = scene();
+    const auto drawn = labels();
+    const file_map files = disk.files;
+    // An alert answered on the way is raised again by the step before.
+    const bool answers_alert = phone().shown_alert().has_value();
+    for (const auto& file : disk.files) disk.unreadable.insert(file.first);
+    target->reach(*this);
+    disk.unreadable.clear();
+
+    if (needs_no_file.contains(target->name)) {
+      EXPECT_EQ(scene(), target->scene());
+      EXPECT_EQ(alert_message(), "");
+      continue;
+    }
+    EXPECT_EQ(alert_message(), read_failure);
+    EXPECT_EQ(labels(), drawn);
+    // The splash, and a step that saved before it failed to read, go on by themselves.
+    const bool goes_on = shown == "menu" || disk.files != files;
+    answer("OK");
+    if (!goes_on) {
+      EXPECT_EQ(scene(), shown);
+      EXPECT_EQ(labels(), drawn);
+      if (answers_alert) std::prev(target)->reach(*this);
+      target->reach(*this);
+    }
+    EXPECT_EQ(scene(), target->scene());
+    EXPECT_EQ(alert_message(), "");
   }
 }
 
