@@ -47,7 +47,9 @@ void write_header(transaction& files, int plan, std::string_view name, date toda
 }
 
 void storeplanname(transaction& files, int plan, std::string_view name) {
-  files.write(header_file(plan), with_line(files.text(header_file(plan)), name_line, name));
+  const std::string text = files.text(header_file(plan));
+  if (line_at(text, name_line) == name) return;  // Not even to end its last line.
+  files.write(header_file(plan), with_line(text, name_line, name));
 }
 
 void updateplandate(transaction& files, int plan, date today) {

@@ -34,7 +34,8 @@ bool header_is_empty(const documents& files, int plan);
 /// The header of a plan that was created, and last changed, today.
 void write_header(transaction& files, int plan, std::string_view name, date today);
 
-// These two change a line that is there, and leave an empty header where there was none.
+// These two change a line that is there, and leave an empty header where there was none. A name
+// that the header holds already leaves it untouched.
 void storeplanname(transaction& files, int plan, std::string_view name);
 void updateplandate(transaction& files, int plan, date today);
 

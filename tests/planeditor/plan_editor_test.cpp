@@ -73,7 +73,7 @@ TEST_F(plan_editor, a_first_user_makes_a_named_plan_of_two_routines) {
       "Ringdip|1000|reps/sets|Dip on rings.|arms|triceps|unknown|unknown|custompic.jpg|x|x|x|"
       "0|10|0|10|0|10\n";
   disk.files.erase("myfile.txt");
-  EXPECT_EQ(disk.files, (file_map{{"plan1.txt", "Winter strength\n18 March 2026\n18 March 2026\n"},
+  EXPECT_EQ(disk.files, (file_map{{"plan1.txt", "Winter strength\n18 March 2026\n18 March 2026"},
                                   {"plan1day1.txt", first_of("chest.txt") + "|0|0|0|0|0|0\n" +
                                                         first_of("cardio.txt") + "|0|0\n"},
                                   {"plan1day2.txt", dip},
@@ -120,6 +120,32 @@ TEST_F(plan_editor, keeps_a_name_that_it_cannot_show) {
   tap("editnew.png");
   back();
   EXPECT_EQ(file("plan1.txt"), sample::header("J\xf5ud"));
+}
+
+TEST_F(plan_editor, is_left_on_a_full_disk_when_nothing_changed) {
+  for (const bool by_tick : {true, false}) {
+    SCOPED_TRACE(by_tick ? "tick" : "back key");
+    const auto leave = [&] { by_tick ? tap_on_bar("checkvalge.png") : back(); };
+    disk.files.clear();
+    edit_plan({bench()});
+    const file_map before = disk.files;
+    disk.full = true;
+    leave();
+    EXPECT_EQ(alert_message(), "");
+    EXPECT_EQ(scene(), "plan");
+    EXPECT_EQ(disk.files, before);
+
+    tap("editnew.png");
+    tap("Strength");
+    enter_text("Power");
+    leave();
+    EXPECT_EQ(alert_message(), "Could not save your data.");
+    answer("OK");
+    EXPECT_EQ(scene(), "make");
+    disk.full = false;
+    leave();
+    EXPECT_EQ(file("plan1.txt"), "Power\n1 Jan. 2026\n2 Feb. 2026\n");
+  }
 }
 
 TEST_F(plan_editor, adds_routines_up_to_seven_beneath_an_open_one) {

@@ -41,6 +41,7 @@ std::vector<std::string> memory_disk::list() const {
 void memory_disk::write(const std::string& name, std::string_view content) {
   const bool was_dead = has_failed_ && failing_ > 0;
   if (!was_dead) files[name] = content.substr(0, content.size() / 2);
+  if (full) throw file_error("no room for " + name);
   begin_operation();
   files[name] = content;
 }

@@ -39,6 +39,7 @@ class memory_disk final : public file_system {
 
   file_map files;
   std::set<std::string> unreadable;
+  bool full = false;  ///< Whether every write fails, leaving half its content.
 
  private:
   void begin_operation() const;
