@@ -21,6 +21,19 @@ enum profile_line : std::size_t {
   first_plan_line,
 };
 
+/// Nothing when the line is there but holds stray bytes.
+std::optional<std::string> text_line(std::string_view text, profile_line number) {
+  if (const auto line = line_at(text, number)) return std::string(*line);
+  if (lines_of(text).size() < number) return std::string();
+  return std::nullopt;
+}
+
+/// The line as the file holds it, stray bytes and all.
+std::string stored_line(std::string_view text, profile_line number) {
+  const auto lines = lines_of(text);
+  return number <= lines.size() ? std::string(lines[number - 1]) : std::string();
+}
+
 std::string units_word(unit_system units) {
   return units == unit_system::metric ? "metric" : "imperial";
 }
@@ -52,9 +65,9 @@ profilerecord read_profile(const documents& files) {
   }
   profile.weight = parse_written_number(line(weight_line));
   profile.height = parse_number(line(height_line));
-  profile.forename = line(forename_line);
+  profile.forename = text_line(text, forename_line);
   profile.age = parse_number(line(age_line));
-  profile.email = line(email_line);
+  profile.email = text_line(text, email_line);
 
   constexpr double far_beyond_any_plan = 1e6;
   const double first_plan = parse_number(line(first_plan_line)).value_or(1);
@@ -70,14 +83,15 @@ bool changes_units(const documents& files, unit_system units) {
 void save_profile(transaction& files, const profile_entry& entry) {
   if (changes_units(files, entry.units)) convertunitsfunction(files, entry.units);
 
+  const std::string stored = files.text(profile_file);
   const std::string sex = entry.sex == gender::male ? "Male" : "Female";
   const std::array lines{entry.for_generator ? lower_case(sex) : sex,
                          units_word(entry.units),
                          number_text(entry.weight),
                          number_text(entry.height),
-                         entry.forename,
+                         entry.forename.value_or(stored_line(stored, forename_line)),
                          number_text(entry.age),
-                         entry.email,
+                         entry.email.value_or(stored_line(stored, email_line)),
                          std::to_string(read_profile(files).first_plan)};
   files.write(profile_file, join(lines, "\n"));
 }

@@ -20,9 +20,10 @@ struct profilerecord {
   std::optional<unit_system> form_units;
   std::optional<written_number> weight;
   std::optional<double> height;
-  std::string forename;
+  /// These two are empty when the file lacks their line, and nothing when it holds stray bytes.
+  std::optional<std::string> forename;
   std::optional<double> age;
-  std::string email;
+  std::optional<std::string> email;
   /// The plan that the home screen shows first. It may be one that has been deleted since.
   int first_plan = 1;
 };
@@ -36,9 +37,10 @@ struct profile_entry {
   unit_system units = unit_system::metric;
   double weight = 0;
   double height = 0;
-  std::string forename;
+  /// Nothing keeps the line as the file holds it, for a text that could not be shown.
+  std::optional<std::string> forename;
   double age = 0;
-  std::string email;
+  std::optional<std::string> email;  ///< The same.
   bool for_generator = false;  ///< Such a profile has its gender in lower case.
 };
 

@@ -17,6 +17,8 @@ constexpr double margin = 15;
 constexpr double buttons_y = 440;
 constexpr text_prompt forename_prompt{.label = "Insert your forename", .limit = 28};
 constexpr text_prompt email_prompt{.label = "Insert your email", .limit = 28};
+constexpr std::string_view forename_placeholder = "Forename";
+constexpr std::string_view email_placeholder = "E-mail";
 
 /// A line of text with a rule beneath it.
 text_node& add_form_line(group& view, int row, std::string_view text, action edit) {
@@ -56,6 +58,17 @@ std::string number_shown(const std::optional<written_number>& number) {
   return number ? number->text : "0";
 }
 
+/// A saved text that could not be shown stays as long as the placeholder stands in for it.
+std::optional<std::string> entered(const text_node& line, std::string_view placeholder,
+                                   const std::optional<std::string>& saved) {
+  if (!saved && line.text() == placeholder) return std::nullopt;
+  return line.text();
+}
+
+void show_saved(text_node& line, const std::optional<std::string>& saved) {
+  if (saved && !saved->empty()) line.set_text(*saved);
+}
+
 /// The profile form. Its buttons either only save it, or go on to a new plan.
 class level1_screen final : public screen {
  public:
@@ -91,9 +104,9 @@ class level1_screen final : public screen {
 
   /// Shows the saved profile.
   void olddata() {
-    if (!saved_.forename.empty()) forename_.set_text(saved_.forename);
+    show_saved(forename_, saved_.forename);
     if (form_.age) age_.set_text(form_.age->text + " years old");
-    if (!saved_.email.empty()) email_.set_text(saved_.email);
+    show_saved(email_, saved_.email);
     show_boxes();
   }
 
@@ -157,7 +170,8 @@ class level1_screen final : public screen {
   }
 
   void save_and_go_to(scene_name next) {
-    auto entry = form_.entry(forename_.text(), email_.text());
+    auto entry = form_.entry(entered(forename_, forename_placeholder, saved_.forename),
+                             entered(email_, email_placeholder, saved_.email));
     if (!entry) return app_.tell("Please fill in all the blanks with correct values!");
 
     entry->for_generator = next == scene_name::generate;
@@ -174,7 +188,7 @@ class level1_screen final : public screen {
                });
     } else {
       save(*entry);
-      app_.game.record_user_event(number_text(entry->age), entry->email);
+      app_.game.record_user_event(number_text(entry->age), email_.text());
       app_.go_to(next);
     }
   }
@@ -186,9 +200,10 @@ class level1_screen final : public screen {
   const profilerecord saved_ = read_profile(files_);
   profile_form form_{saved_};
 
-  text_node& forename_ = add_form_line(view(), 0, "Forename", [this] { forenamefunction(); });
+  text_node& forename_ =
+      add_form_line(view(), 0, forename_placeholder, [this] { forenamefunction(); });
   text_node& age_ = add_form_line(view(), 1, "Age", [this] { edit_age(); });
-  text_node& email_ = add_form_line(view(), 2, "E-mail", [this] { emailfunction(); });
+  text_node& email_ = add_form_line(view(), 2, email_placeholder, [this] { emailfunction(); });
   form_box gender_ = add_form_box(view(), 0, 0, "Gender", [this] { genderfunction(); });
   form_box units_ = add_form_box(view(), 0, 1, "Units", [this] { unitsfunction(); });
   form_box weight_ = add_form_box(view(), 1, 0, "Weight",

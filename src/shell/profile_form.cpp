@@ -28,7 +28,8 @@ void profile_form::choose_units(unit_system chosen) {
   units = chosen;
 }
 
-std::optional<profile_entry> profile_form::entry(std::string forename, std::string email) const {
+std::optional<profile_entry> profile_form::entry(std::optional<std::string> forename,
+                                                 std::optional<std::string> email) const {
   if (!sex || !units || !weight || !height || !age) return std::nullopt;
   if (weight->value <= 0 || height->value <= 0 || age->value <= 0) return std::nullopt;
   return profile_entry{.sex = *sex,

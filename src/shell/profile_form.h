@@ -14,7 +14,8 @@ struct profile_form {
   void choose_units(unit_system chosen);
 
   /// Nothing unless gender and units are chosen and all three numbers are above 0.
-  std::optional<profile_entry> entry(std::string forename, std::string email) const;
+  std::optional<profile_entry> entry(std::optional<std::string> forename,
+                                     std::optional<std::string> email) const;
 
   std::optional<gender> sex;
   std::optional<unit_system> units;

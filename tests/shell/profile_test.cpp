@@ -66,6 +66,21 @@ TEST_F(profile, saving_keeps_the_plan_shown_first) {
   EXPECT_EQ(file("myfile.txt"), "Male\nmetric\n75\n180\nMart\n30\nE-mail\n3");
 }
 
+TEST_F(profile, keeps_a_forename_and_an_e_mail_that_it_cannot_show_until_others_are_given) {
+  disk.files["myfile.txt"] = "Male\nmetric\n80\n180\nJ\xf5ud\n30\n\xff@example.org\n1";
+  open_saved_profile();
+  EXPECT_THAT(texts(), IsSupersetOf({"Forename", "E-mail"}));
+  tap("checkvalge.png");
+  EXPECT_EQ(file("myfile.txt"), "Male\nmetric\n80\n180\nJ\xf5ud\n30\n\xff@example.org\n1");
+
+  tap("menuprofile.png");
+  tap("Forename");
+  enter_text("Juhan");
+  tap("checkvalge.png");
+  EXPECT_EQ(file("myfile.txt"), "Male\nmetric\n80\n180\nJuhan\n30\n\xff@example.org\n1");
+  EXPECT_TRUE(shows("HELLO JUHAN!"));
+}
+
 TEST_F(profile, other_units_convert_the_stored_data_once_confirmed_and_once_only) {
   open_saved_profile();
   const file_map before = disk.files;
