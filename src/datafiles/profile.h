@@ -41,7 +41,7 @@ struct profile_entry {
   std::optional<std::string> forename;
   double age = 0;
   std::optional<std::string> email;  ///< The same.
-  bool for_generator = false;  ///< Such a profile has its gender in lower case.
+  bool for_generator = false;        ///< Such a profile has its gender in lower case.
 };
 
 /// Whether saving a profile with these units converts all stored values.

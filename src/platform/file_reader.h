@@ -32,8 +32,8 @@ class file_reader : pinned {
   virtual bool exists(const std::string& name) const = 0;
 
   /// Hands over the content a piece at a time, none of them empty, so that a file of any size needs
-  /// little memory. False only when the file does not exist; a file that is there but cannot be read
-  /// throws file_error.
+  /// little memory. False only when the file does not exist; a file that is there but cannot be
+  /// read throws file_error.
   virtual bool read_pieces(const std::string& name, const text_listener& take) const = 0;
 
   /// The same a line at a time, without the line ends. The last line need not have any.

@@ -35,7 +35,8 @@ class pealeht_screen final : public screen {
     view().add_image("menuadd.png", centred({284, 36}), 0.35).on_release([this] {
       addplanfunction();
     });
-    view().add_text(upper_case(concat({"Hello ", profile.forename.value_or(""), "!"})), bottom_left({15, 180}),
+    view().add_text(upper_case(concat({"Hello ", profile.forename.value_or(""), "!"})),
+                    bottom_left({15, 180}),
                     {.size = 28, .align = alignment::centre, .width = 290, .height = 70});
     last_training_ =
         &view().add_text("", centred({centre_x, 202}), {.colour = palette::quiet_text});
