@@ -37,7 +37,8 @@ double share_before_anchor(alignment align) {
 /// under the name of "Helvetica", or under the shipped face's own name.
 const QString& shipped_family() {
   static const QString family = [] {
-    const int loaded = QFontDatabase::addApplicationFont(":/assets/fonts/LiberationSans-Regular.ttf");
+    const int loaded =
+        QFontDatabase::addApplicationFont(":/assets/fonts/LiberationSans-Regular.ttf");
     const QStringList families = QFontDatabase::applicationFontFamilies(loaded);
     if (families.isEmpty()) qFatal("The shipped typeface cannot be loaded.");
     return families.front();
