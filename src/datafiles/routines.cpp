@@ -32,6 +32,16 @@ std::vector<routineline> read_routine(const documents& files, routine_key routin
   return parse_lines(files.text(routinefile(routine)), parse_routineline);
 }
 
+std::optional<std::string> exercise_line(const documents& files, routine_key routine,
+                                         std::size_t index) {
+  const std::string text = files.text(routinefile(routine));
+  std::size_t current = 0;
+  for (const std::string_view line : lines_of(text)) {
+    if (parse_routineline(line) && current++ == index) return std::string(line);
+  }
+  return std::nullopt;
+}
+
 bool routine_is_empty(const documents& files, routine_key routine) {
   return files.text(routinefile(routine)).empty();
 }

@@ -16,6 +16,10 @@ int routine_count(const documents& files, int plan);
 /// A missing file reads as a routine without exercises.
 std::vector<routineline> read_routine(const documents& files, routine_key routine);
 
+/// The exercise's line exactly as its file holds it; nothing when the routine has no such exercise.
+std::optional<std::string> exercise_line(const documents& files, routine_key routine,
+                                         std::size_t index);
+
 /// Whether its file is missing or holds nothing at all.
 bool routine_is_empty(const documents& files, routine_key routine);
 

@@ -63,10 +63,9 @@ TEST(plan_files, deleting_a_plan_moves_the_higher_ones_down_and_leaves_nothing_b
 }
 
 TEST(done_records, done_again_moves_to_the_end_while_a_refresh_keeps_its_place) {
-  const auto files = after({}, [](auto& draft) {
-    mark_done(draft, parsed(bench()));
-    mark_done(draft, parsed(running()));
-    mark_done(draft, parsed(bench("70|5|62.5|8|65|8")));
+  const std::string routine = bench() + running() + "broken\n" + bench("70|5|62.5|8|65|8");
+  const auto files = after({{"plan1day1.txt", routine}}, [](auto& draft) {
+    for (const std::size_t index : {0, 1, 2, 3}) mark_done(draft, {1, 1}, index);
     refresh_done_record(draft, parsed(running()), parsed(running("6|40")));
     refresh_done_record(draft, parsed(plank()), parsed(plank("1|0")));
     refresh_done_record(draft, parsed(bench("40|12")), parsed(bench("40|15")));  // A namesake.
