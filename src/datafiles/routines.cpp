@@ -57,6 +57,13 @@ void write_routine(transaction& files, routine_key routine,
   for (const routineline& exercise : exercises) append_exercise(files, routine, exercise);
 }
 
+void write_routine_lines(transaction& files, routine_key routine,
+                         std::span<const std::string> lines) {
+  std::string text;
+  for (const std::string& line : lines) text += concat({line, "\n"});
+  files.write(routinefile(routine), std::move(text));
+}
+
 void delete_routine(transaction& files, routine_key routine) {
   files.remove(routinefile(routine));
   for (int later = routine.number + 1; later <= max_routines; ++later) {
@@ -84,7 +91,7 @@ void write_sets(transaction& files, routine_key routine, std::size_t index,
 
 void append_empty_set(transaction& files, routine_key routine, std::size_t index) {
   edit_exercise(files, routine, index, [](std::string_view line) {
-    return concat({line, "|0|0"});
+    return with_empty_sets(line, 1);
   });
 }
 

@@ -28,6 +28,9 @@ routineline with_starting_sets(catalogueline exercise);
 
 /// Creates or replaces the routine.
 void write_routine(transaction& files, routine_key routine, std::span<const routineline> exercises);
+/// The same with exercise lines that are written exactly as they are.
+void write_routine_lines(transaction& files, routine_key routine,
+                         std::span<const std::string> lines);
 
 /// Every later routine moves one number down.
 void delete_routine(transaction& files, routine_key routine);
