@@ -142,8 +142,8 @@ def parallel_bars(height: float) -> list[Solid]:
 
 
 def arrow(start: tuple, way: Vec = Y, length: float = 22) -> list[Solid]:
-    """Points out a movement that is too small to see at a glance."""
+    """Points out a movement that is too small to see at a glance, or the way a step goes."""
     tip = Vec(*start) + way * length
-    across = (X + Z).square_to(way) * 8
+    across = (X + Y + Z).square_to(way) * 8
     barbs = (tip - way * 7 - across, tip, tip - way * 7 + across)
     return tube(start, tip, radius=1.6, colour=ORANGE) + tube(*barbs, radius=1.6, colour=ORANGE)

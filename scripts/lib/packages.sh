@@ -31,6 +31,6 @@ ensure_packages() {
 }
 
 build_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
-                fonts-liberation libgtest-dev libgmock-dev libbenchmark-dev tzdata)
+                libgtest-dev libgmock-dev libbenchmark-dev tzdata)
 test_packages=(xvfb xauth xdotool)
 lint_packages=(clang-format-16 clang-tidy-16)

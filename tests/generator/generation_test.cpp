@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "common/text.h"
 #include "datafiles/catalogue.h"
@@ -59,6 +60,33 @@ struct end_of_pool final : random_source {
   explicit end_of_pool(bool takes_last = false) : last(takes_last) {}
   int draw(int count) override { return last ? count : 1; }
   bool last;
+};
+
+/// Gives every sequence of draws in turn: repeat the same work once for each sequence, for as long
+/// as next() finds another.
+class every_draw final : public random_source {
+ public:
+  int draw(int count) override {
+    if (depth_ == trail_.size()) trail_.push_back({1, count});
+    return trail_[depth_++].drawn;
+  }
+
+  bool next() {
+    trail_.resize(depth_);
+    depth_ = 0;
+    while (!trail_.empty() && trail_.back().drawn == trail_.back().count) trail_.pop_back();
+    if (trail_.empty()) return false;
+    ++trail_.back().drawn;
+    return true;
+  }
+
+ private:
+  struct step {
+    int drawn;
+    int count;
+  };
+  std::vector<step> trail_;
+  std::size_t depth_ = 0;
 };
 
 catalogueline line(std::string name, std::string subgroup, std::string locations = "gym1/home1",
@@ -283,6 +311,60 @@ void expect_full_and_suitable(const plan_request& asked, std::vector<generated_r
   }
 }
 
+/// Every request that differs for the generator: each level, set of muscles, goal and location,
+/// with an age and a gender of each kind.
+std::vector<plan_request> every_request() {
+  std::vector<plan_request> requests;
+  constexpr unsigned without_muscles = 1U << 4;  // The four low bits are the other choices.
+  for (const training_level level : {beg, med, pro}) {
+    for (unsigned bits = without_muscles; bits < 1U << 9; ++bits) {
+      const auto bit = [bits](unsigned number) { return (bits >> number & 1U) != 0; };
+      requests.push_back({{"", level, bit(0) ? weightloss : musclegrowth, bit(1) ? gym : home,
+                           bit(4), bit(5), bit(6), bit(7), bit(8)},
+                          bit(2) ? gender::female : gender::male,
+                          bit(3) ? 60.0 : 30.0});
+    }
+  }
+  return requests;
+}
+
+TEST(generation, can_put_every_shipped_exercise_into_some_plan) {
+  std::map<muscle_group, std::vector<catalogueline>> shipped;
+  for (const muscle_group group : muscle_groups)
+    shipped[group] = read_catalogue(source_assets(), group);
+
+  // A muscle's picks depend on nothing but its share, the level and the location.
+  std::set<std::tuple<muscle, int, training_level, training_location>> tried;
+  std::set<std::string> reached;
+  for (const plan_request& asked : every_request()) {
+    for (const routine_outline& routine : lay_out_routines(asked)) {
+      for (const muscle_share share : routine) {
+        const plan_choices& choices = asked.choices;
+        if (!tried.emplace(share.trained, share.exercises, choices.tp_level, choices.tp_location)
+                 .second) {
+          continue;
+        }
+        every_draw random;
+        do {
+          const std::vector<catalogueline>& exercises = shipped[group_of(share.trained)];
+          for (const std::size_t picked : pick_exercises(share, choices, exercises, random)) {
+            reached.insert(exercises[picked].name);
+          }
+        } while (random.next());
+      }
+    }
+  }
+
+  std::vector<std::string> never;
+  for (const muscle_group group : muscle_groups) {
+    if (group == muscle_group::cardio) continue;
+    for (const catalogueline& exercise : shipped[group]) {
+      if (!reached.contains(exercise.name)) never.push_back(exercise.name);
+    }
+  }
+  EXPECT_THAT(never, IsEmpty());
+}
+
 TEST(generation, fills_a_plan_from_the_shipped_catalogue_for_every_combination_of_choices) {
   std::map<muscle_group, std::vector<catalogue_entry>> shipped;
   for (const muscle_group group : muscle_groups)
@@ -290,17 +372,10 @@ TEST(generation, fills_a_plan_from_the_shipped_catalogue_for_every_combination_o
   const catalogue_source catalogue = [&shipped](muscle_group group) { return shipped[group]; };
   seeded_random random(1);
 
-  constexpr unsigned without_muscles = 1U << 4;  // The four low bits are the other choices.
-  for (const training_level level : {beg, med, pro}) {
-    for (unsigned bits = without_muscles; bits < 1U << 9 && !HasFailure(); ++bits) {
-      const auto bit = [bits](unsigned number) { return (bits >> number & 1U) != 0; };
-      const plan_request asked{{"", level, bit(0) ? weightloss : musclegrowth, bit(1) ? gym : home,
-                                bit(4), bit(5), bit(6), bit(7), bit(8)},
-                               bit(2) ? gender::female : gender::male,
-                               bit(3) ? 60.0 : 30.0};
-      SCOPED_TRACE(outline(asked));
-      expect_full_and_suitable(asked, generate_routines(asked, catalogue, random));
-    }
+  for (const plan_request& asked : every_request()) {
+    if (HasFailure()) break;
+    SCOPED_TRACE(outline(asked));
+    expect_full_and_suitable(asked, generate_routines(asked, catalogue, random));
   }
 }
 

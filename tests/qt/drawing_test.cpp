@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QRawFont>
 
 #include "common/text.h"
 #include "platform/image_library.h"
@@ -57,7 +59,7 @@ QRect inked_area(const QImage& pixels) {
 TEST_F(drawing, lines_break_at_newlines_between_words_and_within_a_long_word) {
   const font type{20};
   const extent word = texts_.measure("press", type, std::nullopt);
-  EXPECT_NEAR(word.width, 48.9, 0.2);  // By Helvetica's own widths.
+  EXPECT_NEAR(word.width, 48.9, 0.2);  // By the shipped face's own widths.
 
   const struct {
     std::string_view text;
@@ -83,6 +85,17 @@ TEST_F(drawing, a_text_fills_its_measured_box_at_every_scale) {
     EXPECT_NEAR(ink.right() / scale, 150, 2.5);
     EXPECT_NEAR(ink.bottom() / scale, 50 + size.height, 5);
   }
+}
+
+TEST(typeface, texts_are_set_in_the_shipped_face_whatever_the_system_has) {
+  QFile shipped(":/assets/fonts/LiberationSans-Regular.ttf");
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  const QRawFont own(shipped.readAll(), 20);
+  const QRawFont used = QRawFont::fromFont(make_font(typeface::helvetica, 20));
+  ASSERT_TRUE(own.isValid() && used.isValid());
+  // The naming table holds the face's version, which systems that have it may hold in another.
+  EXPECT_EQ(used.fontTable("name"), own.fontTable("name"));
+  EXPECT_EQ(used.fontTable("hmtx"), own.fontTable("hmtx"));
 }
 
 TEST_F(drawing, things_that_abut_show_no_hairline) {

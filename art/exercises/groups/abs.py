@@ -50,10 +50,8 @@ def _crunches() -> Iterator[Exercise]:
 
 def _whole_trunk() -> Iterator[Exercise]:
     plank = st.plank(st.PLANK_FEET, 34.5, ON_FOREARMS)
-    yield Exercise(
-        "plank", ABS, SIDE, [],
-        plank.but(hip=(plank.hip.x - 2, 31), legs=aim(-55, -108, tip=78), lean=86), plank, cover=2,
-    )
+    # A hold: every frame shows the same plank.
+    yield Exercise("plank", ABS, SIDE, [], plank, plank)
     plank = st.from_knees(72.5, ON_FOREARMS, shins=-112)
     yield Exercise(
         "knee-plank", ABS, SIDE, [],
@@ -125,7 +123,7 @@ def _obliques() -> Iterator[Exercise]:
     )
     braced, level = Pose((-4, 88), aim(0), st.flat(0, 22), lean=4), (24, 124, -118)
     yield Exercise(
-        "pallof-press", OBLIQUES, View(52, 12),
+        "pallof-press", OBLIQUES, View(30, 20),
         [room.pulley(level), held.cable(level, held.grip), held.handles(sides=[RIGHT])],
         braced.but(arms=off(21, -9, 3, joint=(0, -1, 0.6))), braced.but(arms=off(59, -9, 3)),
     )

@@ -175,12 +175,12 @@ def _deadlifts() -> Iterator[Exercise]:
     )
     feet = st.flat(0, 22)
     yield Exercise(
-        "kettlebell-deadlift", LOWER_BACK, SIDE, [held.kettlebell],
+        "kettlebell-deadlift", LOWER_BACK, View(44, 8), [held.kettlebell],
         Pose((-30, 68), at(19, 31.5, 4), feet, lean=61, nod=-20),
         Pose((0, 91.9), aim(16, out=(-14, -14)), feet),
     )
     yield Exercise(
-        "dumbbell-deadlift", LOWER_BACK, SIDE, [held.dumbbells(X)],
+        "dumbbell-deadlift", LOWER_BACK, View(-50, 6), [held.dumbbells(X)],
         st.STANDING, Pose((-30, 62), aim(-3, out=(8, 8)), st.flat(0, 12), lean=54, nod=-22),
         cover=2,
     )

@@ -160,5 +160,5 @@ def _whole_body() -> Iterator[Exercise]:
     yield Exercise(
         "burpees", QUADS, SIDE, [],
         crouch, st.plank(st.PLANK_FEET, 66, hands), crouch,
-        Pose((88, 112), aim(136, 150), aim(2, -4, tip=50)),
+        Pose((90, 104), aim(140, 150), aim(2, -4, tip=50)), cover=2,
     )

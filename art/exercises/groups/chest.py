@@ -125,7 +125,7 @@ def _flies() -> Iterator[Exercise]:
         st.ON_BENCH.but(arms=ABOVE_CHEST), st.ON_BENCH.but(arms=FLY_OPEN), cover=2,
     )
     yield Exercise(
-        "dumbbell-floor-fly", CHEST, View(52, 36), [held.dumbbells(X)],
+        "dumbbell-floor-fly", CHEST, View(-62, 14), [held.dumbbells(X)],
         st.ON_BACK.but(arms=ABOVE_CHEST), st.ON_BACK.but(arms=off(3, 8, 77, joint=(0, -1, 0))),
         cover=2,
     )

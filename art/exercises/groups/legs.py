@@ -11,7 +11,7 @@ from ..muscles import CALVES, GLUTES, HAMSTRINGS, OUTER_HIPS, QUADS, right
 from ..pose import Pose, aim, at, off, on, spread
 from ..skeleton import Body
 from ..solids import Layer, Solid
-from ..space import RIGHT, Vec, X, Y, heading
+from ..space import RIGHT, Vec, X, Y, Z, heading
 from ..view import FRONT, SIDE, View
 
 AT_CHEST = on(22, -7, 4, joint=(0, -1, 0.5))
@@ -36,7 +36,7 @@ def _squats() -> Iterator[Exercise]:
     )
     rack, upright = aim(82, 248, out=(-6, 46)), st.SQUATTING.but(hip=(-20, 42), lean=20)
     yield Exercise(
-        "front-squat", QUADS, SIDE, [held.barbell()],
+        "front-squat", QUADS, View(40, 5), [held.barbell()],
         st.STANDING.but(arms=rack), upright.but(arms=aim(72, 236, out=(-6, 46)), nod=-12), cover=2,
     )
     wide = st.flat(0, 20, splay=18, joint=(1, 0, 0.4))
@@ -75,12 +75,21 @@ def _squats() -> Iterator[Exercise]:
 def _lunges() -> Iterator[Exercise]:
     yield Exercise(
         "dumbbell-lunge", right(QUADS), SIDE, [held.dumbbells()],
-        st.STANDING, Pose((42, 51), aim(-6, -4), (st.flat(82), st.toes(2, 72))), cover=2,
+        st.STANDING,
+        Pose(
+            (42, 51), aim(-6, -4), (st.flat(82), st.toes(2, 72)),
+            gear=(room.arrow((98, 14), X, 26),),
+        ),
+        cover=2,
     )
     yield Exercise(
         "reverse-lunge", right(QUADS), SIDE, [],
         st.STANDING.but(arms=st.ON_HIPS),
-        Pose((-38, 52), st.ON_HIPS, (st.flat(0), st.toes(-80, 72)), lean=8), cover=2,
+        Pose(
+            (-38, 52), st.ON_HIPS, (st.flat(0), st.toes(-80, 72)), lean=8,
+            gear=(room.arrow((-100, 14), X * -1, 26),),
+        ),
+        cover=2,
     )
     stepped = (st.flat(0, 92, splay=30, joint=(1, 0, 0.7)), st.flat(0, 12))
     yield Exercise(
@@ -188,7 +197,7 @@ def _hip_extensions() -> Iterator[Exercise]:
         "romanian-deadlift", GLUTES + HAMSTRINGS, SIDE, [held.barbell()], tall, hinged, cover=2,
     )
     yield Exercise(
-        "dumbbell-rdl", GLUTES + HAMSTRINGS, SIDE, [held.dumbbells(X)],
+        "dumbbell-rdl", GLUTES + HAMSTRINGS, View(36, 6), [held.dumbbells(Z)],
         tall, hinged.but(arms=aim(-4)), cover=2,
     )
     down = st.ON_BACK.but(legs=st.flat(42))

@@ -1,5 +1,6 @@
 #include "platform/qt/typesetter.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -32,11 +33,24 @@ double share_before_anchor(alignment align) {
   return 0;
 }
 
+/// The face that the app ships and draws with on every machine, whatever the system has installed
+/// under the name of "Helvetica", or under the shipped face's own name.
+const QString& shipped_family() {
+  static const QString family = [] {
+    const int loaded =
+        QFontDatabase::addApplicationFont(":/assets/fonts/LiberationSans-Regular.ttf");
+    const QStringList families = QFontDatabase::applicationFontFamilies(loaded);
+    if (families.isEmpty()) qFatal("The shipped typeface cannot be loaded.");
+    return families.front();
+  }();
+  return family;
+}
+
 }  // namespace
 
 QFont make_font(typeface face, int pixel_size) {
   QFont made;
-  if (face == typeface::helvetica) made.setFamily("Helvetica");
+  if (face == typeface::helvetica) made.setFamily(shipped_family());
   made.setPixelSize(pixel_size);
   made.setHintingPreference(QFont::PreferNoHinting);
   made.setStyleStrategy(QFont::NoSubpixelAntialias);
