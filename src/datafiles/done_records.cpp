@@ -63,9 +63,10 @@ void refresh_done_record(transaction& files, const routineline& before,
   if (!records) return;
   const std::string outdated = summary_text(before);
   files.write(done_file, edit_lines(*records, [&](std::string_view line) {
-                const std::string_view type = line.substr(std::min(outdated.size(), line.size()));
-                const bool is_outdated = line.starts_with(outdated) && fields_of(type).size() == 1 &&
-                                         type_named(type) == before.type;
+                if (!line.starts_with(outdated)) return std::string(line);
+                const std::string_view type = line.substr(outdated.size());
+                const bool is_outdated =
+                    fields_of(type).size() == 1 && type_named(type) == before.type;
                 return is_outdated ? summary_text(changed) + std::string(type) : std::string(line);
               }));
 }

@@ -90,9 +90,8 @@ void write_sets(transaction& files, routine_key routine, std::size_t index,
 }
 
 void append_empty_set(transaction& files, routine_key routine, std::size_t index) {
-  edit_exercise(files, routine, index, [](std::string_view line) {
-    return with_empty_sets(line, 1);
-  });
+  edit_exercise(files, routine, index,
+                [](std::string_view line) { return with_empty_sets(line, 1); });
 }
 
 }  // namespace kovelta

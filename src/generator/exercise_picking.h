@@ -13,7 +13,7 @@ namespace kovelta {
 /// from each of its sub-groups in turn, the staple movements before the accessories, and none
 /// twice. Gives fewer when they run out. Each is given as its place in `exercises`.
 std::vector<std::size_t> pick_exercises(muscle_share share, const plan_choices& choices,
-                                          std::span<const catalogueline> exercises,
-                                          random_source& random);
+                                        std::span<const catalogueline> exercises,
+                                        random_source& random);
 
 }  // namespace kovelta

@@ -77,7 +77,8 @@ TEST(done_records, done_again_moves_to_the_end_while_a_refresh_keeps_its_place) 
 TEST(histories, give_each_line_to_the_date_above_it_and_pass_over_broken_ones) {
   const std::string named_weight = exercise("weight", 1000, "reps/sets", "legs", "unknown", "9|9");
   const history past("skiptraining| routine  two\r\n" + training(today, "routine three", "1:2:5") +
-                     named_weight + "weight|80\nweight|081\nweight|heavy\ndate|1.1.1|-30610310401\n" +
+                     named_weight +
+                     "weight|80\nweight|081\nweight|heavy\ndate|1.1.1|-30610310401\n" +
                      training(today, "routine nine", "none") + bench("1|2|3|many") + bench() +
                      "\xff" + plank() + bench("70|5") + "calories\n");
 

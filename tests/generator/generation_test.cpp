@@ -275,8 +275,7 @@ TEST(generation, copies_each_catalogue_line_exactly_as_it_is_shipped) {
       "Fly|0102||Reps/Sets|Open wide.|CHEST|mid chest|gym1/home2|med|fly.svg|x|x|x|";
   const std::string running = "Running|0601|time|Run.|Cardio|any|gym2/home2|easy|run 1.svg|x|x|x";
   fixture_catalogue shipped;
-  shipped.files = {{"chest.txt", concat({press, "\n", fly, "\n"})},
-                   {"cardio.txt", running + "\n"}};
+  shipped.files = {{"chest.txt", concat({press, "\n", fly, "\n"})}, {"cardio.txt", running + "\n"}};
 
   end_of_pool first;
   const auto routines = generate_routines(
