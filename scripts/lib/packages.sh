@@ -18,9 +18,16 @@ ensure_packages() {
 
   echo "Installing ${missing[*]}" >&2
   local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -qq)
-  ((EUID == 0)) || apt=(sudo "${apt[@]}")
-  "${apt[@]}" update
-  "${apt[@]}" install --no-install-recommends "${missing[@]}"
+  ((EUID == 0)) || apt=(sudo "${apt[@]}")  # Which asks for a password on the terminal itself.
+
+  # The installer's output is shown only when it fails.
+  local log status=0
+  log=$(mktemp)
+  { "${apt[@]}" update && "${apt[@]}" install --no-install-recommends "${missing[@]}"; } \
+    >"$log" 2>&1 || status=$?
+  ((status == 0)) || cat "$log" >&2
+  rm -f "$log"
+  return "$status"
 }
 
 build_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev

@@ -102,7 +102,8 @@ class calendar_screen final : public screen {
     grid_->add_text(day_number(day), centred(centre), {.size = 17})
         .set_opacity(day.month() == shown_month_.month() ? 1 : 0.3);
 
-    if (!trained && day > today_) return;
+    // Untrained days after today take no touch, nor those before any day that a history can name.
+    if (!trained && (day > today_ || day < first_keyed_day)) return;
     const char* const event = trained ? "Calendar - done training on this day opened"
                                       : "Calendar - did not have training routine on this day";
     grid_->add_touch_area(centred(centre).box_of(cell_size))

@@ -12,6 +12,10 @@ using date = std::chrono::year_month_day;
 /// An instant, in epoch seconds.
 using moment = std::chrono::sys_seconds;
 
+/// The days that the data files can name: those of the years that have four digits.
+inline constexpr date first_keyed_day = std::chrono::year(1000) / 1 / 1;
+inline constexpr date last_keyed_day = std::chrono::year(9999) / 12 / 31;
+
 /// The day on which a moment falls in the device's time zone.
 date local_date(moment instant);
 

@@ -5,9 +5,25 @@
 
 namespace kovelta {
 
+namespace {
+
+std::string catalogue_text(const resources& shipped, muscle_group group) {
+  return shipped.read(concat({group_word(group), ".txt"})).value_or("");
+}
+
+}  // namespace
+
 std::vector<catalogueline> read_catalogue(const resources& shipped, muscle_group group) {
-  const std::string cataloguefile = concat({group_word(group), ".txt"});
-  return parse_lines(shipped.read(cataloguefile).value_or(""), parse_catalogueline);
+  return parse_lines(catalogue_text(shipped, group), parse_catalogueline);
+}
+
+std::vector<catalogue_entry> read_catalogue_entries(const resources& shipped, muscle_group group) {
+  const std::string text = catalogue_text(shipped, group);
+  return parse_lines(text, [](std::string_view line) -> std::optional<catalogue_entry> {
+    auto exercise = parse_catalogueline(line);
+    if (!exercise) return std::nullopt;
+    return catalogue_entry{*std::move(exercise), std::string(line)};
+  });
 }
 
 std::vector<catalogueline> read_custom_exercises(const documents& files) {

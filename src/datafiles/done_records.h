@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datafiles/exercise.h"
+#include "datafiles/routine_key.h"
 #include "datafiles/transaction.h"
 
 namespace kovelta {
@@ -23,11 +24,13 @@ const donerecord* find_done_record(std::span<const donerecord> records, std::str
 
 void clear_done_records(transaction& files);
 
-/// Its record, made from its sets as they are, replaces any earlier one and comes last.
-void mark_done(transaction& files, const routineline& exercise);
+/// The record of the exercise `index` of the routine, made from its line as the file now holds it,
+/// replaces any earlier one of its name and comes last. The record repeats the type as the line
+/// writes it. Nothing changes when the routine has no such exercise.
+void mark_done(transaction& files, routine_key routine, std::size_t index);
 
-/// If the exercise is done, its record is made anew from its changed sets and keeps its place. A
-/// record that another exercise of the same name has made stays as it is.
+/// If the exercise is done, its record is made anew from its changed sets and keeps its place and
+/// its type as written. A record that another exercise of the same name has made stays as it is.
 void refresh_done_record(transaction& files, const routineline& before, const routineline& changed);
 
 /// The exercise of that name is no longer done.

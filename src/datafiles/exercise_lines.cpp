@@ -88,4 +88,8 @@ std::string with_sets(std::string_view line, std::span<const setpair> sets) {
   return join(std::vector<std::string>(fields.begin(), fields.end()), "|") + sets_text(sets);
 }
 
+std::string with_empty_sets(std::string_view line, std::size_t count) {
+  return concat({line, sets_text(std::vector<setpair>(count))});
+}
+
 }  // namespace kovelta

@@ -24,4 +24,7 @@ std::string line_text(const routineline& exercise);
 /// An exercise's line with other sets; its description stays as it is written.
 std::string with_sets(std::string_view line, std::span<const setpair> sets);
 
+/// The line exactly as it is, followed by `count` sets of zeros.
+std::string with_empty_sets(std::string_view line, std::size_t count);
+
 }  // namespace kovelta

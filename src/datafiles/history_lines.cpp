@@ -32,9 +32,15 @@ std::optional<double> number_in(line_fields fields) {
 }
 
 std::optional<moment> epoch_in(line_fields fields) {
-  constexpr double year_10000 = 253'402'300'800;
+  // A day to spare at each end, since a zone's noon can fall on another day in Greenwich.
+  constexpr std::chrono::days spare(1);
+  constexpr auto earliest = std::chrono::sys_days(first_keyed_day) - spare;
+  constexpr auto end = std::chrono::sys_days(last_keyed_day) + std::chrono::days(1) + spare;
+  const auto seconds = [](std::chrono::sys_days day) {
+    return static_cast<double>(std::chrono::sys_seconds(day).time_since_epoch().count());
+  };
   const auto epoch = fields.size() < 3 ? std::nullopt : parse_number(fields[2]);
-  if (!epoch || *epoch < 0 || *epoch >= year_10000) return std::nullopt;
+  if (!epoch || *epoch < seconds(earliest) || *epoch >= seconds(end)) return std::nullopt;
   return moment(std::chrono::seconds(static_cast<std::int64_t>(*epoch)));
 }
 

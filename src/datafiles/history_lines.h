@@ -31,7 +31,8 @@ std::string history_text(history_line kind, std::string_view rest);
 /// Of a calories or weight line.
 std::optional<double> number_in(line_fields fields);
 
-/// Of a date line; nothing outside the years 1970 to 9999.
+/// Of a date line; nothing far outside the keyed days. Noon of each of those is taken in any time
+/// zone.
 std::optional<moment> epoch_in(line_fields fields);
 
 /// How a history names a routine: "routine one" to "routine seven".

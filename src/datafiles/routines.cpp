@@ -32,6 +32,16 @@ std::vector<routineline> read_routine(const documents& files, routine_key routin
   return parse_lines(files.text(routinefile(routine)), parse_routineline);
 }
 
+std::optional<std::string> exercise_line(const documents& files, routine_key routine,
+                                         std::size_t index) {
+  const std::string text = files.text(routinefile(routine));
+  std::size_t current = 0;
+  for (const std::string_view line : lines_of(text)) {
+    if (parse_routineline(line) && current++ == index) return std::string(line);
+  }
+  return std::nullopt;
+}
+
 bool routine_is_empty(const documents& files, routine_key routine) {
   return files.text(routinefile(routine)).empty();
 }
@@ -45,6 +55,13 @@ void write_routine(transaction& files, routine_key routine,
                    std::span<const routineline> exercises) {
   files.write(routinefile(routine), "");
   for (const routineline& exercise : exercises) append_exercise(files, routine, exercise);
+}
+
+void write_routine_lines(transaction& files, routine_key routine,
+                         std::span<const std::string> lines) {
+  std::string text;
+  for (const std::string& line : lines) text += concat({line, "\n"});
+  files.write(routinefile(routine), std::move(text));
 }
 
 void delete_routine(transaction& files, routine_key routine) {
@@ -73,9 +90,8 @@ void write_sets(transaction& files, routine_key routine, std::size_t index,
 }
 
 void append_empty_set(transaction& files, routine_key routine, std::size_t index) {
-  edit_exercise(files, routine, index, [](std::string_view line) {
-    return concat({line, "|0|0"});
-  });
+  edit_exercise(files, routine, index,
+                [](std::string_view line) { return with_empty_sets(line, 1); });
 }
 
 }  // namespace kovelta

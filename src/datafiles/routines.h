@@ -16,6 +16,10 @@ int routine_count(const documents& files, int plan);
 /// A missing file reads as a routine without exercises.
 std::vector<routineline> read_routine(const documents& files, routine_key routine);
 
+/// The exercise's line exactly as its file holds it; nothing when the routine has no such exercise.
+std::optional<std::string> exercise_line(const documents& files, routine_key routine,
+                                         std::size_t index);
+
 /// Whether its file is missing or holds nothing at all.
 bool routine_is_empty(const documents& files, routine_key routine);
 
@@ -24,6 +28,9 @@ routineline with_starting_sets(catalogueline exercise);
 
 /// Creates or replaces the routine.
 void write_routine(transaction& files, routine_key routine, std::span<const routineline> exercises);
+/// The same with exercise lines that are written exactly as they are.
+void write_routine_lines(transaction& files, routine_key routine,
+                         std::span<const std::string> lines);
 
 /// Every later routine moves one number down.
 void delete_routine(transaction& files, routine_key routine);

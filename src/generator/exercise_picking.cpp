@@ -79,16 +79,16 @@ class candidate_pools {
 
 }  // namespace
 
-std::vector<catalogueline> pick_exercises(muscle_share share, const plan_choices& choices,
-                                          std::span<const catalogueline> exercises,
-                                          random_source& random) {
+std::vector<std::size_t> pick_exercises(muscle_share share, const plan_choices& choices,
+                                        std::span<const catalogueline> exercises,
+                                        random_source& random) {
   std::vector<candidate_pools> rotation;
   for (const std::string_view subgroup : subgroups_of(share.trained)) {
     rotation.emplace_back(subgroup, choices, exercises);
   }
 
   const int staples = share.exercises >= 5 ? 3 : 2;
-  std::vector<catalogueline> picked;
+  std::vector<std::size_t> picked;
   auto turn = rotation.begin();
   for (int pick = 0; pick < share.exercises; ++pick) {
     // Both the end of a round and a sub-group that is used up start the round again.
@@ -96,7 +96,9 @@ std::vector<catalogueline> pick_exercises(muscle_share share, const plan_choices
       turn = std::ranges::find_if(rotation, &candidate_pools::has_any);
       if (turn == rotation.end()) break;
     }
-    picked.push_back(turn->take(pick < staples ? tier::staple : tier::accessory, random));
+    const catalogueline& taken =
+        turn->take(pick < staples ? tier::staple : tier::accessory, random);
+    picked.push_back(static_cast<std::size_t>(&taken - exercises.data()));
     ++turn;
   }
   return picked;

@@ -3,18 +3,21 @@
 #include <functional>
 #include <vector>
 
+#include "datafiles/catalogue.h"
 #include "generator/routine_layout.h"
 #include "platform/random_source.h"
 
 namespace kovelta {
 
 /// Gives the exercises of one group.
-using catalogue_source = std::function<std::vector<catalogueline>(muscle_group)>;
+using catalogue_source = std::function<std::vector<catalogue_entry>(muscle_group)>;
 
-using generated_routine = std::vector<routineline>;
+/// The lines of a routine's file, without their line ends.
+using generated_routine = std::vector<std::string>;
 
-/// The routines of a new plan, with all their sets at zero. For weight loss each begins with
-/// running. A routine for which the catalogue has nothing is left out.
+/// The routines of a new plan: the catalogue's lines exactly as shipped, each followed by its sets
+/// at zero. For weight loss each begins with running. A routine for which the catalogue has nothing
+/// is left out.
 std::vector<generated_routine> generate_routines(const plan_request& request,
                                                  const catalogue_source& catalogue,
                                                  random_source& random);

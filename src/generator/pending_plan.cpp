@@ -29,13 +29,14 @@ void pending_plan::generateplanfunction() const {
   if (!plan) return;
 
   const auto routines = generate_routines(
-      request_, [this](muscle_group group) { return read_catalogue(app_.device.shipped, group); },
+      request_,
+      [this](muscle_group group) { return read_catalogue_entries(app_.device.shipped, group); },
       app_.device.random);
   app_.files.change([&, plan = *plan](transaction& files) {
     if (exercises_of(files, plan) != leftovers_) return;
     int number = 0;
     for (const generated_routine& routine : routines)
-      write_routine(files, {plan, ++number}, routine);
+      write_routine_lines(files, {plan, ++number}, routine);
   });
 }
 

@@ -102,7 +102,7 @@ class training2_screen final : public screen {
   }
 
   void exercisedonefunction() {
-    files_.change([&](transaction& files) { mark_done(files, exercise()); });
+    files_.change([&](transaction& files) { mark_done(files, routine_, index()); });
     rightfunction();
   }
 

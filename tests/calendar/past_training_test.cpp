@@ -78,5 +78,46 @@ TEST_F(calendar_past_training, the_chooser_scrolls_from_six_routines_on_beneath_
   EXPECT_TRUE(shows("Routine seven"));
 }
 
+TEST_F(calendar_past_training, reads_back_on_every_day_that_takes_one) {
+  // Today, the days either side of the start of epoch seconds, and the oldest day of all.
+  const std::pair<date, const char*> days[] = {{2026y / 3 / 18, "March 18, 2026"},
+                                               {1970y / 1 / 1, "January 1, 1970"},
+                                               {1969y / 12 / 31, "December 31, 1969"},
+                                               {1000y / 1 / 1, "January 1, 1000"}};
+  const auto show_month_of = [this](date day) {
+    const auto months = std::chrono::year_month(2026y / 3) - (day.year() / day.month());
+    for (auto step = months.count(); step > 0; --step) tap("suurnoolvasak.png");
+  };
+  const auto tap_day = [this](date day) {
+    const std::string number = std::to_string(static_cast<unsigned>(day.day()));
+    std::size_t index = 0;
+    while (box_of(number, index).top < 220) ++index;  // Today's number in the band.
+    tap(number, index);
+  };
+  open_calendar(std::nullopt, {plank()});
+  for (const auto& [day, title] : days) {
+    SCOPED_TRACE(title);
+    show_month_of(day);
+    tap_day(day);
+    tap("menuadd.png");
+    tap("Routine 1");
+    tap("Plank");
+    tap("checkvalge.png");
+    tap("finishnew.png");
+    ASSERT_EQ(scene(), "calendar");
+  }
+
+  for (const auto& [day, title] : days) {
+    SCOPED_TRACE(title);
+    show_month_of(day);
+    EXPECT_THAT(ringed_days(), testing::Contains(std::to_string(static_cast<unsigned>(day.day()))));
+    tap_day(day);
+    EXPECT_THAT(texts(), ElementsAre("Plank", "30-45sec", "2 sets", title, "EXERCISES", "SUMMARY"));
+    back();
+  }
+  tap("30");  // Of December 999, which the grid of January 1000 begins with.
+  EXPECT_EQ(scene(), "calendar");
+}
+
 }  // namespace
 }  // namespace kovelta

@@ -63,10 +63,9 @@ TEST(plan_files, deleting_a_plan_moves_the_higher_ones_down_and_leaves_nothing_b
 }
 
 TEST(done_records, done_again_moves_to_the_end_while_a_refresh_keeps_its_place) {
-  const auto files = after({}, [](auto& draft) {
-    mark_done(draft, parsed(bench()));
-    mark_done(draft, parsed(running()));
-    mark_done(draft, parsed(bench("70|5|62.5|8|65|8")));
+  const std::string routine = bench() + running() + "broken\n" + bench("70|5|62.5|8|65|8");
+  const auto files = after({{"plan1day1.txt", routine}}, [](auto& draft) {
+    for (const std::size_t index : {0, 1, 2, 3}) mark_done(draft, {1, 1}, index);
     refresh_done_record(draft, parsed(running()), parsed(running("6|40")));
     refresh_done_record(draft, parsed(plank()), parsed(plank("1|0")));
     refresh_done_record(draft, parsed(bench("40|12")), parsed(bench("40|15")));  // A namesake.
@@ -78,7 +77,8 @@ TEST(done_records, done_again_moves_to_the_end_while_a_refresh_keeps_its_place) 
 TEST(histories, give_each_line_to_the_date_above_it_and_pass_over_broken_ones) {
   const std::string named_weight = exercise("weight", 1000, "reps/sets", "legs", "unknown", "9|9");
   const history past("skiptraining| routine  two\r\n" + training(today, "routine three", "1:2:5") +
-                     named_weight + "weight|80\nweight|081\nweight|heavy\ndate|1.1.1|-5\n" +
+                     named_weight +
+                     "weight|80\nweight|081\nweight|heavy\ndate|1.1.1|-30610310401\n" +
                      training(today, "routine nine", "none") + bench("1|2|3|many") + bench() +
                      "\xff" + plank() + bench("70|5") + "calories\n");
 
@@ -99,6 +99,17 @@ TEST(histories, give_each_line_to_the_date_above_it_and_pass_over_broken_ones) {
   using testing::FieldsAre;
   EXPECT_THAT(past.marks(),
               testing::ElementsAre(FieldsAre(2, true), FieldsAre(3, false), FieldsAre(0, false)));
+}
+
+TEST(histories, date_noon_of_the_first_and_the_last_keyed_day_in_any_time_zone) {
+  for (const char* zone : {"<+14>-14", "<-12>12", time_zone}) {
+    setenv("TZ", zone, 1);
+    tzset();
+    const history past(training(first_keyed_day) + training(last_keyed_day));
+    std::vector<std::string> keys;
+    for (const trainingrecord& kept : past.trainings()) keys.push_back(kept.datekey);
+    EXPECT_THAT(keys, testing::ElementsAre("1.1.1000", "31.12.9999")) << zone;
+  }
 }
 
 TEST(histories, take_a_past_training_in_date_order_with_every_block_whole) {

@@ -8,6 +8,7 @@
 
 #include "common/text.h"
 #include "datafiles/catalogue.h"
+#include "datafiles/exercise_lines.h"
 #include "generator/exercise_picking.h"
 #include "platform/seeded_random.h"
 #include "support/plain_host.h"
@@ -91,22 +92,41 @@ class every_draw final : public random_source {
 catalogueline line(std::string name, std::string subgroup, std::string locations = "gym1/home1",
                    std::string level = "beg") {
   return {.name = std::move(name),
+          .description = "How it is done.",
+          .group = "any",
           .subgroup = std::move(subgroup),
           .locations = std::move(locations),
           .level = std::move(level)};
 }
 
-std::string names_of(const auto& exercises) {
+std::string picks(muscle_share share, const std::vector<catalogueline>& exercises,
+                  const plan_choices& choices = {}, bool takes_last = false) {
+  end_of_pool draws(takes_last);
   std::vector<std::string> names;
-  names.reserve(exercises.size());
-  for (const catalogueline& exercise : exercises) names.push_back(exercise.name);
+  for (const std::size_t picked : pick_exercises(share, choices, exercises, draws)) {
+    names.push_back(exercises.at(picked).name);
+  }
   return join(names, " ");
 }
 
-std::string picks(muscle_share share, const std::vector<catalogueline>& exercises,
-                  const plan_choices& choices = {}) {
-  end_of_pool first;
-  return names_of(pick_exercises(share, choices, exercises, first));
+std::vector<catalogue_entry> entries_of(const std::vector<catalogueline>& exercises) {
+  std::vector<catalogue_entry> entries;
+  for (const catalogueline& exercise : exercises) {
+    entries.push_back({exercise, line_text({exercise, {}})});
+  }
+  return entries;
+}
+
+std::vector<routineline> parsed(const generated_routine& routine) {
+  std::vector<routineline> exercises;
+  for (const std::string& line : routine) exercises.push_back(parse_routineline(line).value());
+  return exercises;
+}
+
+std::string names_of(const generated_routine& routine) {
+  std::vector<std::string> names;
+  for (const routineline& exercise : parsed(routine)) names.push_back(exercise.name);
+  return join(names, " ");
 }
 
 TEST(routine_layout, pairs_the_muscles_and_gives_an_odd_one_the_last_routine) {
@@ -179,8 +199,7 @@ TEST(exercise_picking, draws_staples_first_and_then_accessories) {
   EXPECT_EQ(picks({muscle::biceps, 5}, curls), "s1 s2 s3 a1 a2");
   EXPECT_EQ(picks({muscle::biceps, 3}, curls, {.tp_location = home}), "a1 a2 s1");
 
-  end_of_pool last(true);
-  EXPECT_EQ(names_of(pick_exercises({muscle::biceps, 3}, {}, curls, last)), "s3 s2 a3");
+  EXPECT_EQ(picks({muscle::biceps, 3}, curls, {}, true), "s3 s2 a3");
 }
 
 TEST(exercise_picking, goes_round_the_subgroups_whatever_their_tiers) {
@@ -221,23 +240,49 @@ TEST(generation, orders_each_routine_and_leaves_out_those_without_exercises) {
     end_of_pool first;
     return generate_routines(
         request("legs chest back arms abs", med, goal),
-        [&catalogue](muscle_group group) { return catalogue[group]; }, first);
+        [&catalogue](muscle_group group) { return entries_of(catalogue[group]); }, first);
   };
-  const auto named = [](const char* names) {
-    return testing::ResultOf(names_of<generated_routine>, names);
-  };
+  const auto named = [](const char* names) { return testing::ResultOf(names_of, names); };
 
   EXPECT_THAT(generate(musclegrowth), ElementsAre(named("press fly dip"), named("squat")));
   const auto routines = generate(weightloss);
   ASSERT_THAT(routines, ElementsAre(named("Running press fly dip"), named("Running squat")));
-  EXPECT_EQ(routines[1][0].subgroup, "new");
-  EXPECT_EQ(routines[1][0].sets, std::vector<setpair>(1));
-  EXPECT_EQ(routines[1][1].sets, std::vector<setpair>(3));
+  EXPECT_EQ(parsed(routines[1])[0].subgroup, "new");
+  EXPECT_EQ(parsed(routines[1])[0].sets, std::vector<setpair>(1));
+  EXPECT_EQ(parsed(routines[1])[1].sets, std::vector<setpair>(3));
 
   catalogue.erase(muscle_group::cardio);
   EXPECT_THAT(generate(weightloss), ElementsAre(named("press fly dip"), named("squat")));
   catalogue = {{muscle_group::cardio, {line("Running", "x")}}};
   EXPECT_THAT(generate(weightloss), IsEmpty());
+}
+
+/// Catalogue files of its own; the groups that it lacks have no exercises.
+struct fixture_catalogue final : resources {
+  bool contains(const std::string& path) const override { return files.contains(path); }
+  std::optional<std::string> read(const std::string& path) const override {
+    return contains(path) ? std::optional(files.at(path)) : std::nullopt;
+  }
+
+  std::map<std::string, std::string> files;
+};
+
+TEST(generation, copies_each_catalogue_line_exactly_as_it_is_shipped) {
+  // A rebuilt line would lose the leading zeros, the blanks, the empty field and the last bar.
+  const std::string press =
+      "Press  wide|007|reps/sets|Push it.|Chest|Upper Chest|GYM1/home1|Beg| press-1.svg |x |x|x";
+  const std::string fly =
+      "Fly|0102||Reps/Sets|Open wide.|CHEST|mid chest|gym1/home2|med|fly.svg|x|x|x|";
+  const std::string running = "Running|0601|time|Run.|Cardio|any|gym2/home2|easy|run 1.svg|x|x|x";
+  fixture_catalogue shipped;
+  shipped.files = {{"chest.txt", concat({press, "\n", fly, "\n"})}, {"cardio.txt", running + "\n"}};
+
+  end_of_pool first;
+  const auto routines = generate_routines(
+      request("chest", med, weightloss),
+      [&shipped](muscle_group group) { return read_catalogue_entries(shipped, group); }, first);
+  EXPECT_THAT(routines, ElementsAre(ElementsAre(running + "|0|0", press + "|0|0|0|0|0|0",
+                                                fly + "|0|0|0|0|0|0")));
 }
 
 void expect_full_and_suitable(const plan_request& asked, std::vector<generated_routine> routines) {
@@ -248,7 +293,7 @@ void expect_full_and_suitable(const plan_request& asked, std::vector<generated_r
 
   std::set<std::string> used;
   for (std::size_t index = 0; index < routines.size(); ++index) {
-    generated_routine& routine = routines[index];
+    std::vector<routineline> routine = parsed(routines[index]);
     if (asked.choices.tp_goal == weightloss) {
       ASSERT_EQ(routine.front().name, "Running");
       routine.erase(routine.begin());
@@ -300,9 +345,9 @@ TEST(generation, can_put_every_shipped_exercise_into_some_plan) {
         }
         every_draw random;
         do {
-          for (const catalogueline& exercise :
-               pick_exercises(share, choices, shipped[group_of(share.trained)], random)) {
-            reached.insert(exercise.name);
+          const std::vector<catalogueline>& exercises = shipped[group_of(share.trained)];
+          for (const std::size_t picked : pick_exercises(share, choices, exercises, random)) {
+            reached.insert(exercises[picked].name);
           }
         } while (random.next());
       }
@@ -320,9 +365,9 @@ TEST(generation, can_put_every_shipped_exercise_into_some_plan) {
 }
 
 TEST(generation, fills_a_plan_from_the_shipped_catalogue_for_every_combination_of_choices) {
-  std::map<muscle_group, std::vector<catalogueline>> shipped;
+  std::map<muscle_group, std::vector<catalogue_entry>> shipped;
   for (const muscle_group group : muscle_groups)
-    shipped[group] = read_catalogue(source_assets(), group);
+    shipped[group] = read_catalogue_entries(source_assets(), group);
   const catalogue_source catalogue = [&shipped](muscle_group group) { return shipped[group]; };
   seeded_random random(1);
 

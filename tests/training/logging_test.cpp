@@ -90,6 +90,16 @@ TEST_F(exercise_logging, refreshes_a_done_record_in_its_place_when_a_set_is_corr
             "Barbell bench press|2|0|60|reps/sets\nPlank|2|30|45|time/sets\n");
 }
 
+TEST_F(exercise_logging, a_done_record_repeats_the_type_as_the_routine_writes_it) {
+  start_logging(sample::exercise("Row", 301, "Reps/Sets", "back", "mid back", "40|10|50|8") +
+                sample::plank());
+  press_done();
+  EXPECT_EQ(file("doneexercises.txt"), "Row|2|40|50|Reps/Sets\n");
+  tap("suurnoolvasak.png");
+  enter("50 kg", "55");
+  EXPECT_EQ(file("doneexercises.txt"), "Row|2|40|55|Reps/Sets\n");
+}
+
 TEST_F(exercise_logging, shows_only_what_was_saved) {
   start_logging(sample::bench() + sample::plank());
   disk.fail_after(0, memory_disk::for_ever);
