@@ -39,6 +39,8 @@ enum class alignment { left, centre, right };
 struct font {
   double size = 15;
   typeface face = typeface::helvetica;
+  /// The width of its glyphs as a share of their own; below 1 the text is condensed.
+  double stretch = 1;
 
   friend constexpr bool operator==(font, font) = default;
 };

@@ -57,7 +57,7 @@ class room {
 
 fitted_text fit_text(std::string_view text, const text_style& style, const text_metrics& metrics) {
   text = first_characters(text, most_characters);
-  font type{style.size, style.face};
+  font type{style.size, style.face, style.stretch};
   if (!style.width) {
     return {{std::string(text), type, style.colour, style.align},
             metrics.measure(text, type, std::nullopt)};

@@ -20,6 +20,7 @@ struct text_style {
   /// the lines that it needs.
   std::optional<double> height;
   typeface face = typeface::helvetica;
+  double stretch = 1;
 };
 
 struct fitted_text {

@@ -35,27 +35,19 @@ void keep_between(text_node& text, double left, double right) {
   text.move_to({std::min(std::max(at.x, left + half), right - half), at.y});
 }
 
-/// Their column is narrow, so all take the size at which the widest fits.
-void add_y_labels(group& view, const graph_scale& scale, const rect& leftmost_disc) {
-  constexpr double smallest_size = 6;
-  constexpr double room = y_labels_width - 1.5;
-  double widest = room;
+/// Each in the middle of the label column, level with its gridline, and all in one type.
+void add_y_labels(group& view, const graph_scale& scale) {
+  double widest = 0;
   text_node& ruler = view.add_text("", {}, {.size = label_size});
   for (int gridline = 0; gridline <= top_gridline; ++gridline) {
     widest = std::max(widest, ruler.set_text(scale.label(gridline)).text_width());
   }
   ruler.remove();
 
-  const double size = std::max(label_size * room / widest, smallest_size);
+  const font type = y_label_type(widest);
   for (int gridline = 0; gridline <= top_gridline; ++gridline) {
-    const point centre{y_labels_width / 2, y_of(gridline) - size * 0.7};
-    text_node& label = view.add_text(scale.label(gridline), centred(centre), {.size = size});
-    keep_between(label, plot_area.left, plot_area.right());
-    if (label.box().intersects(leftmost_disc)) {
-      const double clearance = (label.box().height + leftmost_disc.height) / 2;
-      const double disc_y = leftmost_disc.centre().y;
-      label.set_y(centre.y < disc_y ? disc_y - clearance : disc_y + clearance);
-    }
+    view.add_text(scale.label(gridline), centred({y_labels_width / 2, y_of(gridline)}),
+                  {.size = type.size, .face = type.face, .stretch = type.stretch});
   }
 }
 
@@ -78,23 +70,46 @@ void add_curve(group& view, const std::vector<point>& points) {
   view.add_line(points, {.width = 2});
 }
 
-/// Moves the labels at the two ends into the plot, and their neighbours as far as that takes.
-void spread_over_plot(const std::vector<text_node*>& labels) {
-  constexpr double inset = side_margin + chip_margin;
-  constexpr double gap = 2 * chip_margin + 1;
-  double left = y_labels_width + inset;
-  for (text_node* label : labels) {
-    keep_between(*label, left, backdrop.right());
-    left = label->box().right() + gap;
+/// Keeps the values, with the chips that they will stand on, within the plot and off each other.
+void spread_over_plot(const std::vector<text_node*>& values) {
+  std::vector<rect> chips;
+  chips.reserve(values.size());
+  for (const text_node* value : values) chips.push_back(chip_box(*value));
+  spread_sideways(chips, y_labels_width + side_margin, plot_area.right() - side_margin, 1);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    values[i]->move_to({chips[i].centre().x, values[i]->position().y});
   }
-  double right = plot_area.right() - inset;
-  std::for_each(labels.rbegin(), labels.rend(), [&right](text_node* label) {
-    keep_between(*label, backdrop.left, right);
-    right = label->box().left - gap;
-  });
 }
 
 }  // namespace
+
+font y_label_type(double widest) {
+  constexpr double room = y_labels_width - 2;
+  constexpr double narrowest = 0.6;  // Condensed further, digits begin to look alike.
+  const double share = std::min(room / widest, 1.0);
+  if (share >= narrowest) return {label_size, typeface::helvetica, share};
+  return {label_size * share / narrowest, typeface::helvetica, narrowest};
+}
+
+void spread_sideways(std::span<rect> boxes, double left, double right, double gap) {
+  const auto beside = [gap](const rect& one, const rect& other) {
+    return one.top < other.bottom() + gap && other.top < one.bottom() + gap;
+  };
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    double least = left;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (beside(boxes[i], boxes[j])) least = std::max(least, boxes[j].right() + gap);
+    }
+    boxes[i].left = std::max(boxes[i].left, least);
+  }
+  for (std::size_t i = boxes.size(); i-- > 0;) {
+    double most = right;
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      if (beside(boxes[i], boxes[j])) most = std::min(most, boxes[j].left - gap);
+    }
+    boxes[i].left = std::min(boxes[i].left, most - boxes[i].width);
+  }
+}
 
 void add_axis_caption(group& view, const axis_caption& caption) {
   const rect band = bottom_left(plot_area.origin()).box_of({caption.band_width, 22});
@@ -136,9 +151,10 @@ void add_plot_page(group& view, const timeline& periods, const series& values, i
     labels.push_back(&view.add_text(number_text(values[period]), centred({at.x, at.y - 13}),
                                     {.size = label_size, .face = typeface::system}));
   }
+  // The first disc stands half over the label column, in front of the labels.
+  add_y_labels(view, scale);
   if (points.size() > 1) add_curve(view, points);
   for (const point at : points) view.add_circle(at, disc_radius, white);
-  add_y_labels(view, scale, rect{points.front().x, points.front().y}.grown_by(disc_radius));
   spread_over_plot(labels);
   // On chips, so that neither the curve nor a gridline runs through a value.
   for (text_node* label : labels) add_chip(view, *label, palette::teal);

@@ -76,14 +76,19 @@ TEST_F(drawing, lines_break_at_newlines_between_words_and_within_a_long_word) {
 }
 
 TEST_F(drawing, a_text_fills_its_measured_box_at_every_scale) {
-  const text_figure text{"Elbows high and Hold", {17.3}, white, alignment::right, true};
-  const extent size = texts_.measure(text.text, text.type, 100);
-  for (const double scale : {1.0, 3.375, 4.5}) {
-    const QRect ink =
-        inked_area(paint({{text, {50, 50, 100, size.height}}}, QSize(320, 480) * scale));
-    EXPECT_NEAR(ink.left() / scale, 150 - size.width, 2.5);
-    EXPECT_NEAR(ink.right() / scale, 150, 2.5);
-    EXPECT_NEAR(ink.bottom() / scale, 50 + size.height, 5);
+  const text_figure texts[] = {
+      {"Elbows high and Hold", {17.3}, white, alignment::right, true},
+      {"11665.5", {.size = 10, .stretch = 0.6}, white, alignment::right},
+  };
+  for (const text_figure& text : texts) {
+    const extent size = texts_.measure(text.text, text.type, 100);
+    for (const double scale : {1.0, 3.375, 4.5}) {
+      const QRect ink =
+          inked_area(paint({{text, {50, 50, 100, size.height}}}, QSize(320, 480) * scale));
+      EXPECT_NEAR(ink.left() / scale, 150 - size.width, 2.5) << text.text;
+      EXPECT_NEAR(ink.right() / scale, 150, 2.5) << text.text;
+      EXPECT_NEAR(ink.bottom() / scale, 50 + size.height, 5) << text.text;
+    }
   }
 }
 

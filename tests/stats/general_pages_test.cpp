@@ -84,6 +84,27 @@ TEST_F(general_stats, a_graph_pages_between_today_and_its_oldest_value_on_one_sc
   EXPECT_EQ(point_values(), "80 78");
 }
 
+TEST_F(general_stats, each_scale_label_stands_beside_its_gridline_also_at_the_first_point) {
+  std::string history;
+  int days = 6;
+  for (const char* weight : {"238.5", "230.5", "236", "231", "240", "235", "242.5"}) {
+    history += days_ago(days--) + "weight|" + weight + "\n";
+  }
+  open_stats(history);
+  previous_page();
+  ASSERT_EQ(points().front(), (point{20, 280}));
+  const auto label_centre = [this](std::string_view label) {
+    for (const drawn_object& object : all(label)) {
+      if (object.box.left < 20) return object.box.centre();
+    }
+    return point{};
+  };
+  EXPECT_EQ(label_centre("238.5"), (point{10, 280}));
+  EXPECT_EQ(label_centre("236.5"), (point{10, 305}));
+  EXPECT_EQ(label_centre("240.5"), (point{10, 255}));
+  EXPECT_EQ(label_centre("244.5"), (point{10, 205}));
+}
+
 TEST_F(general_stats, the_graphs_share_their_mode_and_each_has_its_own_bucket_rule) {
   disk.files["myfile.txt"] = sample::imperial_profile;
   open_stats(days_ago(20, "none", 300) + "weight|150\n" + days_ago(6, "none", 100) +

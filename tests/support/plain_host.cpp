@@ -35,7 +35,7 @@ extent even_metrics::measure(std::string_view text, font type,
   double widest = 0;
   double lines = 0;
   for (const std::string_view line : lines_of(text)) {
-    const double width = static_cast<double>(character_count(line)) * type.size / 2;
+    const double width = static_cast<double>(character_count(line)) * type.size * type.stretch / 2;
     widest = std::max(widest, std::min(width, wrap_width.value_or(width)));
     lines += wrap_width ? std::max(std::ceil(width / *wrap_width), 1.0) : 1;
   }

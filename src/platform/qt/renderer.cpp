@@ -96,8 +96,8 @@ void renderer::draw_text(QPainter& painter, const text_figure& text, const rect&
 
   const int margin = qRound(glyph_size / 4);  // For accents and tails.
   const auto key =
-      pixel_cache::key_of(to_qt(text.text), text.type.size, text.type.face, to_qt(text.colour),
-                          text.align, text.wraps, box.width, view.scale());
+      pixel_cache::key_of(to_qt(text.text), text.type.size, text.type.face, text.type.stretch,
+                          to_qt(text.colour), text.align, text.wraps, box.width, view.scale());
   const QImage pixels = cache_.get(key, [&] {
     QImage sheet(view.to_display(box).size().toSize().grownBy({margin, margin, margin, margin}),
                  QImage::Format_ARGB32_Premultiplied);

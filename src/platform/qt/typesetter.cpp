@@ -98,8 +98,9 @@ extent typesetter::master::measure(const QString& text, std::optional<double> wr
 extent typesetter::measure(std::string_view text, font type,
                            std::optional<double> wrap_width) const {
   const double scale = scale_of(type);
-  if (wrap_width) *wrap_width /= scale;
-  return master_of(type.face).measure(with_line_separators(text), wrap_width) * scale;
+  if (wrap_width) *wrap_width /= scale * type.stretch;
+  const extent laid_out = master_of(type.face).measure(with_line_separators(text), wrap_width);
+  return {laid_out.width * scale * type.stretch, laid_out.height * scale};
 }
 
 void typesetter::draw(QPainter& painter, const text_figure& text, double width) const {
@@ -107,11 +108,12 @@ void typesetter::draw(QPainter& painter, const text_figure& text, double width) 
   const bool wraps = text.wraps && measure(text.text, text.type, std::nullopt).width > width;
   QTextLayout layout(with_line_separators(text.text));
   master_of(text.type.face)
-      .lay_out(layout, wraps ? std::optional(width / scale) : std::nullopt, text.align);
+      .lay_out(layout, wraps ? std::optional(width / (scale * text.type.stretch)) : std::nullopt,
+               text.align);
 
   painter.save();
   painter.translate(share_before_anchor(text.align) * width, 0);
-  painter.scale(scale, scale);
+  painter.scale(scale * text.type.stretch, scale);
   painter.setPen(to_qt(text.colour));
   layout.draw(&painter, {});
   painter.restore();
