@@ -49,8 +49,10 @@ class history::reader {
     if (kind == history_line::exercise) return take_exercise(line);
     if (!is_clean_text(line)) return;
 
-    if (kind == history_line::training || kind == history_line::skiprecord) {
-      past_.marks_.push_back({routine_in(fields_), kind == history_line::skiprecord});
+    if (const history_line mark = cycle_kind_of(fields_); mark != history_line::broken) {
+      past_.marks_.push_back({.routine = routine_in(fields_),
+                              .skipped = mark == history_line::skiprecord,
+                              .as_written = mark == kind});
     } else if (kind == history_line::daterecord) {
       begin_training();
     } else if (!past_.trainings_.empty()) {

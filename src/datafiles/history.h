@@ -18,6 +18,9 @@ namespace kovelta {
 struct routine_mark {
   int routine = 0;  ///< Its number at the time; 0 when the history names none.
   bool skipped = false;
+  /// Whether its line begins with the word itself, without white space in it, as the statistics
+  /// count the lines. The routine cycle takes both.
+  bool as_written = true;
 };
 
 /// An exercise with the sets of one training.

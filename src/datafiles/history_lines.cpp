@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/numbers.h"
+#include "common/text.h"
 #include "datafiles/exercise_lines.h"
 #include "datafiles/routine_key.h"
 
@@ -18,9 +19,18 @@ constexpr std::array<std::string_view, 6> kind_words{"training", "date",        
 history_line kind_of(line_fields fields) {
   if (fields.size() > description_fields) return history_line::exercise;
   if (fields.empty()) return history_line::broken;
-  const auto* const word = std::ranges::find(kind_words, trimmed(fields.front()));
+  const auto* const word = std::ranges::find(kind_words, fields.front());
   return word == kind_words.end() ? history_line::broken
                                   : static_cast<history_line>(word - kind_words.begin());
+}
+
+history_line cycle_kind_of(line_fields fields) {
+  if (fields.empty() || fields.size() > description_fields) return history_line::broken;
+  const std::string word = without_spaces(fields.front());
+  for (const history_line kind : {history_line::training, history_line::skiprecord}) {
+    if (word == kind_words.at(static_cast<std::size_t>(kind))) return kind;
+  }
+  return history_line::broken;
 }
 
 std::string history_text(history_line kind, std::string_view rest) {

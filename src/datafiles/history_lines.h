@@ -25,6 +25,10 @@ inline constexpr std::string_view untimed_word = "none";
 /// word.
 history_line kind_of(line_fields fields);
 
+/// A training or skip line as the routine cycle reads it, which takes the first word without its
+/// white space; `broken` for any other line.
+history_line cycle_kind_of(line_fields fields);
+
 /// A line of one of the six kinds that begin with a word of their own.
 std::string history_text(history_line kind, std::string_view rest);
 

@@ -1,6 +1,7 @@
 #include "datafiles/unit_conversion.h"
 
 #include "common/numbers.h"
+#include "common/text.h"
 #include "common/utf8.h"
 #include "datafiles/exercise_lines.h"
 #include "datafiles/file_names.h"
@@ -18,15 +19,34 @@ double converted(double value, double imperial_per_metric, unit_system to) {
   return round_half_up(value * factor);
 }
 
-std::string converted_exercise(line_fields line, unit_system to) {
-  std::vector<std::string> fields(line.begin(), line.end());
-  std::string& type = fields[2];
-  type = lower_case(type);
+/// Only a field that holds a number and nothing else, white space included, reads as one.
+std::optional<double> number_alone(std::string_view field) {
+  return trimmed(field) == field ? parse_number(field) : std::nullopt;
+}
+
+/// A history holds body weight lines; a routine file holds exercise lines only.
+enum class converted_file { history, routine };
+
+/// Rebuilds the line from its fields.
+std::string converted_line(std::string_view line, unit_system to, converted_file file) {
+  if (!is_clean_text(line)) return std::string(line);
+  const auto split_fields = fields_of(line);
+  std::vector<std::string> fields(split_fields.begin(), split_fields.end());
+
+  const bool is_weight =
+      file == converted_file::history && kind_of(split_fields) == history_line::weightrecord;
+  if (is_weight && fields.size() >= 2) {
+    if (const auto weight = number_alone(fields[1])) {
+      fields[1] = number_text(converted_mass(*weight, to));
+    }
+  }
+  if (fields.size() >= 3) fields[2] = lower_case(fields[2]);
+  const std::string_view type = fields.size() >= 3 ? std::string_view(fields[2]) : "";
   const bool has_loads = type == type_word(exercise_type::reps_sets);
   const bool has_distances = type == type_word(exercise_type::time);
 
   for (std::size_t index = description_fields; index < fields.size(); ++index) {
-    auto value = parse_number(fields[index]);
+    auto value = number_alone(fields[index]);
     if (!value) continue;
     const bool is_first_value = (index - description_fields) % 2 == 0;
     if (is_first_value && has_loads) value = converted_mass(*value, to);
@@ -36,19 +56,10 @@ std::string converted_exercise(line_fields line, unit_system to) {
   return join(fields, "|");
 }
 
-std::string converted_line(std::string_view line, unit_system to) {
-  if (!is_clean_text(line)) return std::string(line);
-  const auto fields = fields_of(line);
-  const history_line kind = kind_of(fields);
-  if (kind == history_line::exercise) return converted_exercise(fields, to);
-
-  const auto weight = kind == history_line::weightrecord ? number_in(fields) : std::nullopt;
-  return weight ? history_text(kind, number_text(converted_mass(*weight, to))) : std::string(line);
-}
-
-void convert_file(transaction& files, const std::string& name, unit_system to) {
+void convert_file(transaction& files, const std::string& name, unit_system to,
+                  converted_file file) {
   if (const auto text = files.read(name)) {
-    files.write(name, edit_lines(*text, [to](auto line) { return converted_line(line, to); }));
+    files.write(name, edit_lines(*text, [&](auto line) { return converted_line(line, to, file); }));
   }
 }
 
@@ -69,9 +80,9 @@ double converted_height(double value, unit_system to) {
 
 void convertunitsfunction(transaction& files, unit_system to) {
   for (int plan = 1; plan <= max_plans; ++plan) {
-    convert_file(files, planlogfile(plan), to);
+    convert_file(files, planlogfile(plan), to, converted_file::history);
     for (int number = 1; number <= max_routines; ++number) {
-      convert_file(files, routinefile({plan, number}), to);
+      convert_file(files, routinefile({plan, number}), to, converted_file::routine);
     }
   }
 }

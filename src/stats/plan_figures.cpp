@@ -7,7 +7,9 @@ namespace kovelta {
 
 plan_totals totals_of(const history& past) {
   plan_totals totals;
-  for (const routine_mark mark : past.marks()) ++(mark.skipped ? totals.skipped : totals.completed);
+  for (const routine_mark mark : past.marks()) {
+    if (mark.as_written) ++(mark.skipped ? totals.skipped : totals.completed);
+  }
 
   std::chrono::duration<double> time{};
   int timed = 0;

@@ -76,7 +76,7 @@ TEST(done_records, done_again_moves_to_the_end_while_a_refresh_keeps_its_place) 
 
 TEST(histories, give_each_line_to_the_date_above_it_and_pass_over_broken_ones) {
   const std::string named_weight = exercise("weight", 1000, "reps/sets", "legs", "unknown", "9|9");
-  const history past("skiptraining| routine  two\r\n" + training(today, "routine three", "1:2:5") +
+  const history past("skip training| routine  two\r\n" + training(today, "routine three", "1:2:5") +
                      named_weight +
                      "weight|80\nweight|081\nweight|heavy\ndate|1.1.1|-30610310401\n" +
                      training(today, "routine nine", "none") + bench("1|2|3|many") + bench() +
@@ -98,7 +98,8 @@ TEST(histories, give_each_line_to_the_date_above_it_and_pass_over_broken_ones) {
 
   using testing::FieldsAre;
   EXPECT_THAT(past.marks(),
-              testing::ElementsAre(FieldsAre(2, true), FieldsAre(3, false), FieldsAre(0, false)));
+              testing::ElementsAre(FieldsAre(2, true, false), FieldsAre(3, false, true),
+                                   FieldsAre(0, false, true)));
 }
 
 TEST(histories, date_noon_of_the_first_and_the_last_keyed_day_in_any_time_zone) {
@@ -137,7 +138,7 @@ TEST(unit_conversion, rounds_loads_distances_and_weights_and_touches_nothing_els
   const auto named_weight = [](std::string_view type, std::string_view sets) {
     return exercise("weight", 1000, type, "legs", "unknown", sets);
   };
-  const std::string untouched = training(today) + plank() + "\nweight|heavy\nA||b|C\n";
+  const std::string untouched = training(today) + plank() + "\nweight|heavy\n";
   const file_map metric{
       {"plan5log.txt", untouched + "weight|82.5\n" + named_weight("Reps/Sets", "10|010")},
       {"plan1day7.txt", bench("62.5|10|many|8") + running("5|30|0.5|3")},
@@ -153,6 +154,30 @@ TEST(unit_conversion, rounds_loads_distances_and_weights_and_touches_nothing_els
   EXPECT_EQ(after(imperial, [](auto& draft) { convertunitsfunction(draft, unit_system::metric); })
                 .at("plan1day7.txt"),
             bench("63|10|many|8") + running("5|30|0|3"));
+}
+
+TEST(unit_conversion, rebuilds_every_line_from_its_fields_as_they_stand) {
+  const auto to_imperial = [](const std::string& name, std::string_view line) {
+    return after({{name, std::string(line) + "\n"}},
+                 [](auto& draft) { convertunitsfunction(draft, unit_system::imperial); })
+        .at(name);
+  };
+  const std::pair<std::string_view, std::string_view> lines[] = {
+      {"weight|80|Kg|x", "weight|176|kg|x"},  // A third field and more are kept.
+      {"time||0:41:7|", "time|0:41:7"},       // Empty fields are dropped.
+      {"||", ""},
+      {" weight|80", " weight|80"},    // Its first word is another than "weight".
+      {"weight|80\r", "weight|80\r"},  // The carriage return leaves no number to convert.
+      {"weight| 80", "weight| 80"},
+      {"A||b|C", "A|b|c"},  // Field 3 of any line in lower case, sets or not.
+      {"\xff|80|Kg", "\xff|80|Kg"},
+  };
+  for (const auto& [line, converted] : lines) {
+    EXPECT_EQ(to_imperial("plan1log.txt", line), std::string(converted) + "\n") << line;
+  }
+  // In a routine, a custom exercise named "weight" keeps its identifier.
+  EXPECT_EQ(to_imperial("plan1day1.txt", "weight|1000|Reps/Sets|Up.|legs|quads|gym1|beg|a|x|x|x"),
+            "weight|1000|reps/sets|Up.|legs|quads|gym1|beg|a|x|x|x\n");
 }
 
 }  // namespace

@@ -17,8 +17,9 @@ class general_stats : public stats_test {
 };
 
 TEST_F(general_stats, info_counts_trainings_and_averages_those_that_were_timed) {
-  open_stats(days_ago(3, "0:30:0") + "skiptraining|routine one\n" + days_ago(2, "none") +
-             sample::exercise("time", 1000, "time", "abs", "unknown", "1|1") +
+  // A skip written with a blank in its word turns the routine cycle but is no "skiptraining" line.
+  open_stats(days_ago(3, "0:30:0") + "skiptraining|routine one\nskip training|routine two\n" +
+             days_ago(2, "none") + sample::exercise("time", 1000, "time", "abs", "unknown", "1|1") +
              days_ago(1, "1:29:59"));
   EXPECT_THAT(phone().take_tracked(), testing::Contains("screen: General stats"));
   EXPECT_EQ(value_of("Generated"), "1 Jan. 2026");
