@@ -233,10 +233,10 @@ def _rear_shoulders() -> Iterator[Exercise]:
         cover=2,
     )
     yield Exercise(
-        "prone-y-raise", DELTOIDS, View(90, 20), [],
+        "prone-y-raise", DELTOIDS, View(28, 28), [],
         st.ON_FRONT.but(arms=aim(81, 82, out=(36, 36))),
         st.ON_FRONT.but(
-            arms=aim(92, out=(36, 36)), gear=(room.arrow((106, 2, 58), length=18),),
+            arms=aim(92, out=(36, 36)), gear=(room.arrow((111, 1, 58), length=18),),
         ),
         cover=2,
     )

@@ -155,10 +155,13 @@ def _whole_body() -> Iterator[Exercise]:
         st.STANDING.but(legs=st.flat(0, 8)),
         Pose((0, 86), spread(138, 156), st.flat(0, 42, splay=25)), cover=2,
     )
-    hands = st.palm(124, 24)
-    crouch = Pose((66, 42), hands, st.toes(96, 30, 14), lean=64, curl=12, nod=-20)
+    hands = st.palm(126, 24)
+    crouch = Pose((80, 30), hands, st.toes(102, 45, 14), lean=40, curl=20, nod=-35)
     yield Exercise(
         "burpees", QUADS, SIDE, [],
         crouch, st.plank(st.PLANK_FEET, 66, hands), crouch,
-        Pose((90, 104), aim(140, 150), aim(2, -4, tip=50)), cover=2,
+        Pose(
+            (90, 110), aim(150, 160), aim(2, -4, tip=50), gear=(room.arrow((62, 2), length=24),),
+        ),
+        apart=4,
     )
