@@ -18,6 +18,7 @@ namespace {
 constexpr double indicators_y = 82;
 constexpr rect title_box{5, 110, 310, 60};
 constexpr rect empty_panel{5, 172, 310, 70};
+constexpr double counts_top = 155;
 constexpr double count_line_height = 24;
 constexpr double box_opacity = 0.5;
 
@@ -119,8 +120,11 @@ class plan_screen final : public screen {
     }
     panel_->add_text(upper_case(routine_title(current_)), centred(title_box.centre()),
                      {.size = 27});
-    panel_->add_text(lines.empty() ? "" : "\n" + join(lines, "\n"), top_left({20, 155}),
-                     {.size = 20});
+    // Below an empty first line, a line apart whatever the face's own spacing.
+    double line_top = counts_top;
+    for (const std::string& line : lines) {
+      panel_->add_text(line, top_left({20, line_top += count_line_height}), {.size = 20});
+    }
 
     const double row_y = 209 + lines_height;
     const auto add_to_row = [&](std::string_view image, double x) -> node& {

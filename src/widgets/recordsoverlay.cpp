@@ -10,12 +10,17 @@ namespace {
 constexpr double name_x = 20;
 constexpr double previous_x = 180;
 constexpr double new_x = 260;
+constexpr double rules_end = 300;
+// Both columns of values take the room that the last has up to the rules' end, in one condensed
+// type, so that the longest values keep a legible size and are set alike in either column.
+constexpr double value_width = rules_end - new_x;
+constexpr double value_stretch = 0.7;
 constexpr double headings_y = 117;
 constexpr double table_top = 140;
 constexpr double row_height = 40;
 
 void add_rule(group& layer, double y, double width) {
-  layer.add_line({{name_x, y}, {300, y}}, {.width = width});
+  layer.add_line({{name_x, y}, {rules_end, y}}, {.width = width});
 }
 
 void add_row(group& layer, double top, const personal_record& record, unit_system units) {
@@ -24,8 +29,9 @@ void add_row(group& layer, double top, const personal_record& record, unit_syste
     return concat({number_text(value), " ", first_value_unit(record.type, units)});
   };
   layer.add_text(record.name, centre_left({name_x, middle}), {.width = 156, .height = 36});
-  layer.add_text(with_unit(record.previous_best), centre_left({previous_x, middle}), {.width = 74});
-  layer.add_text(with_unit(record.new_best), centre_left({new_x, middle}), {.width = 58});
+  const text_style value{.width = value_width, .stretch = value_stretch};
+  layer.add_text(with_unit(record.previous_best), centre_left({previous_x, middle}), value);
+  layer.add_text(with_unit(record.new_best), centre_left({new_x, middle}), value);
   add_rule(layer, top + row_height, 1);
 }
 

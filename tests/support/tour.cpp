@@ -47,6 +47,10 @@ step tap_each(std::vector<std::string> labels) {
   };
 }
 
+step type(std::string text) {
+  return [text = std::move(text)](phone_user& user) { user.type(text); };
+}
+
 step back(int times = 1) {
   return [times](phone_user& user) {
     for (int press = 0; press < times; ++press) user.back();
@@ -91,18 +95,22 @@ file_map seasoned_user(const resources& shipped, int trainings) {
   return files;
 }
 
-std::vector<tour_stop> tour() {
+std::vector<tour_stop> tour(const tour_settings& settings) {
   const step tap_outside = tap(point{8, 400});
   const step tap_title = tap(point{160, 27});
   const step next_page = tap(point{285, 120});
-  const step enter_load = [](phone_user& user) { user.enter_number("90"); };
   const step say_yes = [](phone_user& user) { user.answer("Yes"); };
+  // The first exercise's first load, and then the exercise done with the others.
+  const step log_exercises = [count = settings.exercises_logged](phone_user& user) {
+    user.enter_number("90");
+    for (int done = 0; done < count; ++done) user.tap("checkvalge.png");
+  };
   return {
       {"menu", wait(0ms)},
       {"pealeht", wait(3s)},
       {"level1", tap("menuadd.png")},
       {"level1-units", tap("Units")},
-      {"level1-forename", tap_outside >> tap("Mart")},
+      {"level1-forename", tap_outside >> tap(settings.forename)},
       {"level1-closed", tap_outside},
 
       {"generate", tap("generatenew.png")},
@@ -121,6 +129,9 @@ std::vector<tour_stop> tour() {
       {"custom", tap("customnew.png")},
       {"custom-chosen", tap_each({"Legs", "Time | Sets"})},
       {"custom-name", tap("Enter exercise name...")},
+      {"custom-named", type(settings.custom_name) >> tap("ok.png")},
+      {"custom-description", tap("Enter description...")},
+      {"custom-described", type(settings.custom_description) >> tap("ok.png")},
       {"pealeht-again", tap_outside >> back(2) >> tap("checkvalge.png")},
 
       {"plan", tap("menustart.png")},
@@ -129,11 +140,13 @@ std::vector<tour_stop> tour() {
       {"training2-settled", wait(500ms)},
       {"training2-stopwatch", tap_each({"clock.png", "START"}) >> wait(47s)},
       {"training2-number", tap("clock.png") >> tap(point{75, 340})},
-      {"training-done", enter_load >> tap("checkvalge.png") >> back() >> wait(12min)},
+      {"training-done", log_exercises >> back() >> wait(12min)},
       {"training-question", tap("finishnew.png")},
       {"summary", say_yes},
       {"summary-records", tap("new records")},
       {"summary-closed", tap("suurnoolvasak.png")},
+      {"summary-weight", tap("weight")},
+      {"summary-weighed", tap_outside},
 
       {"calendar", tap("calendarnew.png")},
       {"cal_empty", tap("17")},
@@ -141,7 +154,8 @@ std::vector<tour_stop> tour() {
       {"calendar-again", back(2)},
       {"cal_exercises", tap("16")},
       {"cal_summary", tap("SUMMARY")},
-      {"summary-again", back(2)},
+      {"cal_summary-records", tap("View Records")},
+      {"summary-again", tap("suurnoolvasak.png") >> back(2)},
 
       {"generalstats", tap("statsnew.png")},
       {"gs_muscles", next_page},

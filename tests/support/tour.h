@@ -25,8 +25,18 @@ struct tour_stop {
   bool is_first_sight() const { return name == scene(); }
 };
 
-/// A walk from the splash through every screen and overlay, for a seasoned_user() on sample::today.
-/// A first sight is reached by a single touch or wait.
-std::vector<tour_stop> tour();
+/// What the walk needs to know of the files that it walks over.
+struct tour_settings {
+  std::string forename = "Mart";
+  /// Done in the training, one after the other from the first; the routine holds more.
+  int exercises_logged = 1;
+  /// Typed into the custom exercise form.
+  std::string custom_name = "Sled push";
+  std::string custom_description = "Push the sled the length of the hall.";
+};
+
+/// A walk from the splash through every screen and overlay, for a seasoned_user() on sample::today,
+/// or for files that match the settings. A first sight is reached by a single touch or wait.
+std::vector<tour_stop> tour(const tour_settings& settings = {});
 
 }  // namespace kovelta
