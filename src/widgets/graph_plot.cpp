@@ -84,11 +84,7 @@ void spread_over_plot(const std::vector<text_node*>& values) {
 }  // namespace
 
 font y_label_type(double widest) {
-  constexpr double room = y_labels_width - 2;
-  constexpr double narrowest = 0.6;  // Condensed further, digits begin to look alike.
-  const double share = std::min(room / widest, 1.0);
-  if (share >= narrowest) return {label_size, typeface::helvetica, share};
-  return {label_size * share / narrowest, typeface::helvetica, narrowest};
+  return condensed_to_fit(widest, y_labels_width - 2, label_size);
 }
 
 void spread_sideways(std::span<rect> boxes, double left, double right, double gap) {

@@ -1,5 +1,7 @@
 #include "widgets/recordsoverlay.h"
 
+#include <algorithm>
+
 #include "common/numbers.h"
 #include "common/text.h"
 #include "widgets/frame.h"
@@ -11,10 +13,10 @@ constexpr double name_x = 20;
 constexpr double previous_x = 180;
 constexpr double new_x = 260;
 constexpr double rules_end = 300;
-// Both columns of values take the room that the last has up to the rules' end, in one condensed
-// type, so that the longest values keep a legible size and are set alike in either column.
+// Both columns of values take the room that the last has up to the rules' end, in one type
+// condensed as far as the widest value needs, so that they are set alike in either column.
 constexpr double value_width = rules_end - new_x;
-constexpr double value_stretch = 0.7;
+constexpr double value_size = 15;
 constexpr double headings_y = 117;
 constexpr double table_top = 140;
 constexpr double row_height = 40;
@@ -23,15 +25,30 @@ void add_rule(group& layer, double y, double width) {
   layer.add_line({{name_x, y}, {rules_end, y}}, {.width = width});
 }
 
-void add_row(group& layer, double top, const personal_record& record, unit_system units) {
+std::string with_unit(double value, const personal_record& record, unit_system units) {
+  return concat({number_text(value), " ", first_value_unit(record.type, units)});
+}
+
+font value_type(group& layer, std::span<const personal_record> records, unit_system units) {
+  double widest = 0;
+  text_node& ruler = layer.add_text("", {}, {.size = value_size});
+  for (const personal_record& record : records) {
+    for (const double value : {record.previous_best, record.new_best}) {
+      widest = std::max(widest, ruler.set_text(with_unit(value, record, units)).text_width());
+    }
+  }
+  ruler.remove();
+  return condensed_to_fit(widest, value_width, value_size);
+}
+
+void add_row(group& layer, double top, const personal_record& record, unit_system units,
+             font type) {
   const double middle = top + row_height / 2;
-  const auto with_unit = [&](double value) {
-    return concat({number_text(value), " ", first_value_unit(record.type, units)});
-  };
   layer.add_text(record.name, centre_left({name_x, middle}), {.width = 156, .height = 36});
-  const text_style value{.width = value_width, .stretch = value_stretch};
-  layer.add_text(with_unit(record.previous_best), centre_left({previous_x, middle}), value);
-  layer.add_text(with_unit(record.new_best), centre_left({new_x, middle}), value);
+  const text_style value{.size = type.size, .width = value_width, .stretch = type.stretch};
+  layer.add_text(with_unit(record.previous_best, record, units), centre_left({previous_x, middle}),
+                 value);
+  layer.add_text(with_unit(record.new_best, record, units), centre_left({new_x, middle}), value);
   add_rule(layer, top + row_height, 1);
 }
 
@@ -51,9 +68,10 @@ void recordsoverlay::recordsfunction(std::span<const personal_record> records, u
   layer.add_text("New", top_left({new_x, headings_y}), {});
   add_rule(layer, table_top, 2);
 
+  const font type = value_type(layer, records, units);
   double top = table_top;
   for (const personal_record& record : records) {
-    add_row(layer, top, record, units);
+    add_row(layer, top, record, units, type);
     top += row_height;
   }
 }

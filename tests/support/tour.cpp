@@ -16,7 +16,7 @@ namespace {
 constexpr int routines = 3;
 constexpr int exercises_per_routine = 8;
 
-/// `progress` runs from 0 at the first training to 1 at the last.
+/// `progress` runs from 0 at the first training to 1, and beyond for a best.
 std::string routine_text(std::span<const std::vector<catalogueline>> groups, int routine,
                          double progress) {
   std::string text;
@@ -84,7 +84,8 @@ file_map seasoned_user(const resources& shipped, int trainings) {
   const double days_apart = std::min(7.0 / 3, 20'000.0 / trainings);
   std::string& log = files["plan1log.txt"];
   for (int count = 0; count < trainings; ++count) {
-    const double progress = 1.0 * count / trainings;
+    // The last training sets records, however long the history.
+    const double progress = count + 1 == trainings ? 1.1 : 1.0 * count / trainings;
     const int days_ago = 2 + static_cast<int>((trainings - 1 - count) * days_apart);
     log +=
         sample::training(add_days(sample::today, -days_ago), routinelabel(count % routines + 1),
