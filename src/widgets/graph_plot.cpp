@@ -4,6 +4,7 @@
 
 #include "common/numbers.h"
 #include "widgets/chip.h"
+#include "widgets/column_type.h"
 #include "widgets/frame.h"
 #include "widgets/palette.h"
 
@@ -37,16 +38,13 @@ void keep_between(text_node& text, double left, double right) {
 
 /// Each in the middle of the label column, level with its gridline, and all in one type.
 void add_y_labels(group& view, const graph_scale& scale) {
-  double widest = 0;
-  text_node& ruler = view.add_text("", {}, {.size = label_size});
+  std::vector<std::string> labels;
   for (int gridline = 0; gridline <= top_gridline; ++gridline) {
-    widest = std::max(widest, ruler.set_text(scale.label(gridline)).text_width());
+    labels.push_back(scale.label(gridline));
   }
-  ruler.remove();
-
-  const font type = y_label_type(widest);
+  const font type = column_type(view, labels, y_labels_width - 2, label_size);
   for (int gridline = 0; gridline <= top_gridline; ++gridline) {
-    view.add_text(scale.label(gridline), centred({y_labels_width / 2, y_of(gridline)}),
+    view.add_text(labels[gridline], centred({y_labels_width / 2, y_of(gridline)}),
                   {.size = type.size, .face = type.face, .stretch = type.stretch});
   }
 }
@@ -82,10 +80,6 @@ void spread_over_plot(const std::vector<text_node*>& values) {
 }
 
 }  // namespace
-
-font y_label_type(double widest) {
-  return condensed_to_fit(widest, y_labels_width - 2, label_size);
-}
 
 void spread_sideways(std::span<rect> boxes, double left, double right, double gap) {
   const auto beside = [gap](const rect& one, const rect& other) {

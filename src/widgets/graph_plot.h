@@ -15,10 +15,6 @@ inline constexpr rect plot_area{0, 180, 320, 200};
 /// The middle of the strip above the highest gridline, which holds a page's dates.
 inline constexpr double range_row_y = 193;
 
-/// The type of the numbers beside the gridlines, from the natural width of the widest: the graph's
-/// own size, condensed as far as the label column needs, and smaller only beyond that.
-font y_label_type(double widest);
-
 /// Moves boxes, given from left to right, sideways so that none comes within `gap` of another
 /// beside it and each lies between `left` and `right`. Where there is not room for all, they keep
 /// clear of each other and of `right`.

@@ -1,9 +1,8 @@
 #include "widgets/recordsoverlay.h"
 
-#include <algorithm>
-
 #include "common/numbers.h"
 #include "common/text.h"
+#include "widgets/column_type.h"
 #include "widgets/frame.h"
 
 namespace kovelta {
@@ -30,15 +29,12 @@ std::string with_unit(double value, const personal_record& record, unit_system u
 }
 
 font value_type(group& layer, std::span<const personal_record> records, unit_system units) {
-  double widest = 0;
-  text_node& ruler = layer.add_text("", {}, {.size = value_size});
+  std::vector<std::string> values;
   for (const personal_record& record : records) {
-    for (const double value : {record.previous_best, record.new_best}) {
-      widest = std::max(widest, ruler.set_text(with_unit(value, record, units)).text_width());
-    }
+    values.push_back(with_unit(record.previous_best, record, units));
+    values.push_back(with_unit(record.new_best, record, units));
   }
-  ruler.remove();
-  return condensed_to_fit(widest, value_width, value_size);
+  return column_type(layer, values, value_width, value_size);
 }
 
 void add_row(group& layer, double top, const personal_record& record, unit_system units,

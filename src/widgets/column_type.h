@@ -1,0 +1,14 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "platform/group.h"
+
+namespace kovelta {
+
+/// One type for texts that stand alike in a column `room` wide: `size`, condensed as far as the
+/// widest of them needs, and smaller only beyond that.
+font column_type(group& view, std::span<const std::string> texts, double room, double size);
+
+}  // namespace kovelta
