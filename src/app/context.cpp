@@ -43,13 +43,7 @@ void context::show_built(const action& step) {
   try {
     step();
   } catch (const read_error& error) {
-    if (files.saved_count() == saved_at_start_) {
-      // Whether an overlay is open belongs to the screen on show, which has settled it already.
-      const bool back_key_acts = run.backboolean;
-      run = run_at_start_;
-      run.backboolean = back_key_acts;
-      throw;
-    }
+    if (files.saved_count() == saved_at_start_) throw;
     run = before;
     retry_on_ok(error, [this, before, step] {
       run = before;
@@ -61,6 +55,8 @@ void context::show_built(const action& step) {
 void context::go_back() {
   events.scenes.pop();
   run.levelname = beneath_;
+  // The screen beneath catches up with what was done above it, once the files read.
+  keep_trying([this] { events.scenes.uncover(); });
 }
 
 void context::tell(std::string message, std::string button) {
@@ -72,6 +68,16 @@ void context::ask(std::string question, std::string confirmation, action confirm
                       [confirmed = std::move(confirmed)](int button) {
                         if (button == 1) confirmed();
                       });
+}
+
+void context::fail(const file_error& error) {
+  if (files.saved_count() == saved_at_start_) {
+    // Whether an overlay is open belongs to the screen on show, which has settled it already.
+    const bool back_key_acts = run.backboolean;
+    run = run_at_start_;
+    run.backboolean = back_key_acts;
+  }
+  report(error);
 }
 
 void context::report(const file_error& error) {

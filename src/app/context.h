@@ -15,7 +15,9 @@ namespace kovelta {
 /// What every screen is handed.
 ///
 /// A change of `files` that fails, and a file that cannot be read, throw. That ends the event, and
-/// the user is told: so a handler saves first, and only then changes what is on show or moves on.
+/// the user is told. So a handler reads and saves first, and only then changes what is on show or
+/// moves on: what a change shows, it reads within the change, so that once the change holds the
+/// only reads left are those of a screen built anew.
 class context : pinned {
  public:
   using scene_builder = std::unique_ptr<scene> (*)(context&, scene_name);
@@ -31,6 +33,8 @@ class context : pinned {
   void go_to(scene_name next);
   /// The same, but the screen on show stays built until go_back().
   void open_above(scene_name next);
+  /// Closes the screen on show. The one beneath then reads what may have changed, and until it can,
+  /// the alert's OK has it try again.
   void go_back();
 
   /// An alert with one button.
@@ -38,6 +42,9 @@ class context : pinned {
   /// An alert with a confirming button and "Cancel".
   void ask(std::string question, std::string confirmation, action confirmed);
 
+  /// Ends an event that `error` cut short: where nothing was saved, the named values are put back
+  /// as they were when it began. Then tells the user.
+  void fail(const file_error& error);
   /// Tells the user that the files could not be saved, or read.
   void report(const file_error& error);
   /// Runs `step`. Where a file cannot be read, the user is told, and the alert's OK runs it again.

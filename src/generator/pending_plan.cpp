@@ -18,24 +18,23 @@ std::vector<routineline> exercises_of(const documents& files, int plan) {
 
 }  // namespace
 
-pending_plan::pending_plan(context& app, int plan, plan_request request)
+pending_plan::pending_plan(context& app, int plan, const plan_request& request)
     : app_(app),
       plan_(app.plans.follow(plan)),
-      request_(std::move(request)),
+      routines_(generate_routines(
+          request,
+          [&app](muscle_group group) { return read_catalogue_entries(app.device.shipped, group); },
+          app.device.random)),
       leftovers_(exercises_of(app.files, plan)) {}
 
 void pending_plan::generateplanfunction() const {
   const std::optional<int> plan = *plan_;
   if (!plan) return;
 
-  const auto routines = generate_routines(
-      request_,
-      [this](muscle_group group) { return read_catalogue_entries(app_.device.shipped, group); },
-      app_.device.random);
   app_.files.change([&, plan = *plan](transaction& files) {
     if (exercises_of(files, plan) != leftovers_) return;
     int number = 0;
-    for (const generated_routine& routine : routines)
+    for (const generated_routine& routine : routines_)
       write_routine_lines(files, {plan, ++number}, routine);
   });
 }

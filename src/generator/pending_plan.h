@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/context.h"
+#include "generator/generation.h"
 #include "generator/routine_layout.h"
 
 namespace kovelta {
@@ -11,16 +12,16 @@ namespace kovelta {
 /// stand for the same plan, whatever number that has by then.
 class pending_plan {
  public:
-  pending_plan(context& app, int plan, plan_request request);
+  pending_plan(context& app, int plan, const plan_request& request);
 
-  /// Generates the routines and saves them, unless the user has meanwhile deleted the plan or begun
-  /// to fill it by hand.
+  /// Saves the routines, unless the user has meanwhile deleted the plan or begun to fill it by
+  /// hand. They are generated once, so that another try saves the same.
   void generateplanfunction() const;
 
  private:
   context& app_;
   plan_tracker::followed_plan plan_;
-  plan_request request_;
+  std::vector<generated_routine> routines_;
   /// What stray files held under its number from the start, which is not the user's work.
   std::vector<routineline> leftovers_;
 };

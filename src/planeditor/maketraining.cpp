@@ -52,10 +52,10 @@ class maketraining_screen final : public screen {
 
   /// Opens the detail of a section's exercise, counted from 1.
   void togglebox(std::size_t section, std::size_t number) {
-    visited_section_ = section;
     run_.globalexercisegroup = muscle_groups[section];
     run_.globalexercisenumber = number;
     app_.open_above(scene_name::select);
+    visited_section_ = section;
   }
 
   void on_uncovered() override { list_.sections.open(visited_section_); }

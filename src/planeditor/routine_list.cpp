@@ -26,31 +26,35 @@ image_node& add_control(group& slot, std::string_view image, double from_centre)
 }  // namespace
 
 routine_list::routine_list(context& app, group& view, int plan, date today)
-    : app_(app),
-      plan_(plan),
-      today_(today),
-      list_(view, [this](std::size_t section) { draw_rows(routine_of(section)); }) {
+    : app_(app), plan_(plan), today_(today), list_(view, [this](std::size_t section) {
+        const int routine = routine_of(section);
+        draw_rows(routine, read_routine(app_.files, {plan_, routine}));
+      }) {
   list_.sections.on_header_tap(
       [this](std::size_t section) { routineheadertap(routine_of(section)); });
-  startingfunction();
+  startingfunction(routine_count(app_.files, plan_));
 }
 
 void routine_list::addfunction() {
-  app_.files.change([this](transaction& files) { faililisamine(files, plan_); });
-  startingfunction();
+  int routines = 0;
+  app_.files.change([this, &routines](transaction& files) {
+    faililisamine(files, plan_);
+    routines = routine_count(files, plan_);
+  });
+  startingfunction(routines);
   set_deleting_routines(false);
 }
 
 void routine_list::refresh(int routine) {
-  if (read_routine(app_.files, {plan_, routine}) == rows_of(routine).exercises) return;
+  auto exercises = read_routine(app_.files, {plan_, routine});
+  if (exercises == rows_of(routine).exercises) return;
   list_.sections.close(section_of(routine));
   const double target = list_.scrolling.can_move() ? position() : 0;
-  list_.sections.open(section_of(routine));
+  show_rows(routine, std::move(exercises));
   slide_to(target);
 }
 
-void routine_list::startingfunction() {
-  const int routines = routine_count(app_.files, plan_);
+void routine_list::startingfunction(int routines) {
   while (count() < routines) lisamisfunction();
 }
 
@@ -58,16 +62,21 @@ void routine_list::lisamisfunction() {
   list_.sections.add_section(routine_title(count() + 1));
 }
 
-void routine_list::reload() {
+void routine_list::reload(int routines) {
   set_deleting_routines(false);
   app_.tell("This routine was deleted!", "Ok");
   list_.sections.clear();
   rows_ = {};
-  startingfunction();
+  startingfunction(routines);
   list_.scrolling.list().set_y(0);
 }
 
-void routine_list::draw_rows(int routine) {
+void routine_list::show_rows(int routine, std::vector<routineline> exercises) {
+  list_.sections.open(section_of(routine),
+                      [&](std::size_t /*section*/) { draw_rows(routine, std::move(exercises)); });
+}
+
+void routine_list::draw_rows(int routine, std::vector<routineline> exercises) {
   group& controls = list_.sections.add_slot(section_of(routine));
   add_control(controls, "menuadd.png", -50).on_tap([this, routine] {
     addexercisesfunction(routine);
@@ -75,7 +84,7 @@ void routine_list::draw_rows(int routine) {
   add_control(controls, "deletenew.png", 50).on_tap([this, routine] { deleteexercise(routine); });
 
   routine_rows& rows = rows_of(routine);
-  rows = {.exercises = read_routine(app_.files, {plan_, routine})};
+  rows = {.exercises = std::move(exercises)};
   for (std::size_t index = 0; index < rows.exercises.size(); ++index) {
     group& slot = list_.sections.add_slot(section_of(routine));
     shape_node& box = add_exercise_row(slot, rows.exercises[index], name_width);
@@ -99,11 +108,15 @@ void routine_list::deleteroutine(int routine) {
     return app_.tell("Cannot delete this routine! At least one routine has to exist.");
   }
   const routine_edit edit = edit_of(routine);
-  app_.files.change([&](transaction& files) { edit.remove_routine(files); });
+  int routines = 0;
+  app_.files.change([&](transaction& files) {
+    edit.remove_routine(files);
+    routines = routine_count(files, plan_);
+  });
   if (edit.trained) {
     app_.run.routinenumber = routine_after_deletion(*edit.trained, routine, count() - 1);
   }
-  reload();
+  reload(routines);
 }
 
 void routine_list::set_deleting_routines(bool deleting) {
@@ -124,8 +137,12 @@ void routine_list::deleteexercise(int routine) {
 
 void routine_list::routineexercisetap(int routine, std::size_t index) {
   if (!rows_of(routine).deleting) return openexercisedetail(routine, index);
-  app_.files.change([&](transaction& files) { edit_of(routine).remove_at(files, index); });
-  list_.sections.open(section_of(routine));
+  std::vector<routineline> left;
+  app_.files.change([&](transaction& files) {
+    edit_of(routine).remove_at(files, index);
+    left = read_routine(files, {plan_, routine});
+  });
+  show_rows(routine, std::move(left));
   deleteexercise(routine);  // Drawing the rows anew has ended the mode.
   slide_to(position());
 }

@@ -30,13 +30,15 @@ class routine_list : pinned {
     bool deleting = false;  ///< Whether a tap on a row deletes its exercise.
   };
 
-  /// Lists, closed, every routine that is not listed yet.
-  void startingfunction();
+  /// Lists, closed, every routine up to `routines` that is not listed yet.
+  void startingfunction(int routines);
   /// Lists one more routine.
   void lisamisfunction();
-  /// Starts afresh after a routine was deleted.
-  void reload();
-  void draw_rows(int routine);
+  /// Starts afresh after a routine was deleted, with the routines that are left.
+  void reload(int routines);
+  /// Opens a routine on exercises that have been read.
+  void show_rows(int routine, std::vector<routineline> exercises);
+  void draw_rows(int routine, std::vector<routineline> exercises);
 
   void routineheadertap(int routine);
   /// Opens a closed routine and closes an open one.

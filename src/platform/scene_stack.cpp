@@ -21,7 +21,10 @@ void scene_stack::pop() {
   remove_top();
   entries_.back().built->view().set_shown(true);
   announce_change();
-  entries_.back().built->on_uncovered();
+}
+
+void scene_stack::uncover() {
+  if (!entries_.empty()) entries_.back().built->on_uncovered();
 }
 
 std::string_view scene_stack::current_name() const {

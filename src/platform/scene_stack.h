@@ -28,6 +28,8 @@ class scene_stack {
 
   /// Removes the scene on show and shows the one beneath it again.
   void pop();
+  /// Tells the scene on show that the one above it has closed.
+  void uncover();
 
   /// Empty before the first scene.
   std::string_view current_name() const;

@@ -24,7 +24,7 @@ application::application(const host& services)
   context& app = *context_;
   app.device.window.hide_status_bar();
   app.events.key_listener = [&app](key_event event) { return onKeyEvent(app, event); };
-  app.events.file_failure_listener = [&app](const file_error& error) { app.report(error); };
+  app.events.file_failure_listener = [&app](const file_error& error) { app.fail(error); };
 
   start_game_analytics(app);  // Ahead of the splash, so that its event is not lost.
   app.events.run_event([&app] {

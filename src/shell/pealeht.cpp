@@ -79,14 +79,18 @@ class pealeht_screen final : public screen {
 
   point dot_of(int plan) const { return {centre_x + 15 * (plan - (positions_ + 1) / 2.0), 345}; }
 
-  /// Shows one position of the carousel, which may be a gap among the plan numbers.
+  /// Shows one position of the carousel, which may be a gap among the plan numbers. It reads all
+  /// before it changes anything, so that a file that cannot be read leaves the carousel as it was.
   void plantext(int plan) {
+    const std::string name = read_header(files_, plan).name.value_or("");
+    const std::string last_training = lasttrainingfunction(read_history(files_, plan), today_);
+    const bool exists = plan_exists(files_, plan);
+
     shown_ = plan;
-    name_->set_text(read_header(files_, plan).name.value_or(""));
+    name_->set_text(name);
     current_dot_->move_to(dot_of(plan));
-    last_training_->set_text("Last training: " +
-                             lasttrainingfunction(read_history(files_, plan), today_));
-    start_->set_shown(plan_exists(files_, plan));
+    last_training_->set_text("Last training: " + last_training);
+    start_->set_shown(exists);
   }
 
   void previousplanfunction() { plantext(shown_ == 1 ? positions_ : shown_ - 1); }

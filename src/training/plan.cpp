@@ -63,9 +63,19 @@ class plan_screen final : public screen {
   }
 
  private:
+  /// What the panel of a routine shows.
+  struct routine_panel {
+    int routine = 1;
+    std::vector<std::string> lines;  ///< What it trains.
+  };
+
   /// A plan without any routine file shows one empty routine.
-  routinecycle read_cycle() const {
-    return {std::max(routine_count(files_, plan_), 1), read_history(files_, plan_).marks()};
+  routinecycle read_cycle(const documents& files) const {
+    return {std::max(routine_count(files, plan_), 1), read_history(files, plan_).marks()};
+  }
+
+  routine_panel read_panel(const documents& files, int routine) const {
+    return {routine, exercise_counts(read_routine(files, {plan_, routine}))};
   }
 
   void add_steppers() {
@@ -84,14 +94,21 @@ class plan_screen final : public screen {
 
   // To the previous and the next routine, round the ends.
   void left() { show(current_ == 1 ? cycle_.routines() : current_ - 1); }
-  void right() { show(current_ % cycle_.routines() + 1); }
+  void right() { show(next_after(current_, cycle_)); }
+
+  static int next_after(int routine, const routinecycle& cycle) {
+    return routine % cycle.routines() + 1;
+  }
 
   void indicatortouchfunction(int routine) { show(routine); }
 
-  void show(int routine) {
-    current_ = routine;
+  /// Reads first, so that a file that cannot be read leaves the routine on show.
+  void show(int routine) { draw(read_panel(files_, routine)); }
+
+  void draw(const routine_panel& panel) {
+    current_ = panel.routine;
     drawindicatorsfunction();
-    descriptiontexts();
+    descriptiontexts(panel.lines);
   }
 
   void drawindicatorsfunction() {
@@ -107,9 +124,8 @@ class plan_screen final : public screen {
   }
 
   /// Draws the current routine: its title, what it trains, and its buttons or its state.
-  void descriptiontexts() {
+  void descriptiontexts(const std::vector<std::string>& lines) {
     const routine_state state = cycle_.state_of(current_);
-    const auto lines = exercise_counts(read_routine(files_, {plan_, current_}));
     const double lines_height = count_line_height * static_cast<double>(lines.size());
     rect panel_box = empty_panel;
     panel_box.height += lines_height;
@@ -149,11 +165,18 @@ class plan_screen final : public screen {
     app_.ask("Are you sure you want to skip the routine?", "OK", [this] { skipalertlistener(); });
   }
 
-  /// The user has confirmed the skip.
+  /// The user has confirmed the skip. What follows is read with it, so that once it is saved
+  /// nothing is left to read.
   void skipalertlistener() {
-    files_.change([&](transaction& files) { append_skiprecord(files, {plan_, current_}); });
-    cycle_ = read_cycle();
-    right();
+    routinecycle cycle = cycle_;
+    routine_panel next;
+    files_.change([&](transaction& files) {
+      append_skiprecord(files, {plan_, current_});
+      cycle = read_cycle(files);
+      next = read_panel(files, next_after(current_, cycle));
+    });
+    cycle_ = std::move(cycle);
+    draw(next);
   }
 
   void deleteplanalert() {
@@ -182,7 +205,7 @@ class plan_screen final : public screen {
   }
 
   const int plan_ = run_.globalvariable;
-  routinecycle cycle_ = read_cycle();
+  routinecycle cycle_ = read_cycle(files_);
   int current_ = 1;
   group* panel_ = nullptr;
   group* indicators_ = nullptr;

@@ -28,7 +28,7 @@ class training2_screen final : public screen {
     run_.firstopen = false;
     add_title_band();
     add_bar();
-    loadexercisefunction();
+    loadexercisefunction(run_.trainingexercisenumber, read_done_records(files_));
   }
 
  private:
@@ -63,9 +63,11 @@ class training2_screen final : public screen {
   std::size_t index() const { return static_cast<std::size_t>(run_.trainingexercisenumber - 1); }
   routineline& exercise() { return exercises_.at(index()); }
 
-  /// Shows the exercise `trainingexercisenumber`.
-  void loadexercisefunction() {
-    const bool done = find_done_record(read_done_records(files_), exercise().name) != nullptr;
+  /// Shows an exercise, counted from 1, as done if the done records say so. What it shows has been
+  /// read already, so that a file that cannot be read leaves the exercise on show.
+  void loadexercisefunction(int number, std::span<const donerecord> records) {
+    run_.trainingexercisenumber = number;
+    const bool done = find_done_record(records, exercise().name) != nullptr;
     pictures_.show(exercise(), done);
     sets_.edit(exercise(), index());
     show_title();
@@ -86,8 +88,7 @@ class training2_screen final : public screen {
 
   /// Switches to another exercise, counted from 1.
   void reloadexercisefunction(int number) {
-    run_.trainingexercisenumber = number;
-    loadexercisefunction();
+    loadexercisefunction(number, read_done_records(files_));
   }
 
   /// To the previous exercise, if there is one.
@@ -97,20 +98,32 @@ class training2_screen final : public screen {
 
   /// To the next exercise, or from the last to the overview.
   void rightfunction() {
-    if (run_.trainingexercisenumber == harjutustearv()) return menufunction(app_);
+    if (is_last()) return menufunction(app_);
     reloadexercisefunction(run_.trainingexercisenumber + 1);
   }
 
+  bool is_last() const { return run_.trainingexercisenumber == harjutustearv(); }
+
   void exercisedonefunction() {
-    files_.change([&](transaction& files) { mark_done(files, routine_, index()); });
-    rightfunction();
+    save_and_go_on([&](transaction& files) { mark_done(files, routine_, index()); });
   }
 
   void cancelexercisefunction() {
     app_.ask("Are you sure you want to cancel this exercise?", "Yes", [this] {
-      files_.change([&](transaction& files) { removedonefunction(files, exercise().name); });
-      rightfunction();
+      save_and_go_on([&](transaction& files) { removedonefunction(files, exercise().name); });
     });
+  }
+
+  /// Saves a change of the done records and goes on as rightfunction() does. The records that the
+  /// next exercise shows are read with the change, so that nothing is left to read once it holds.
+  void save_and_go_on(const std::function<void(transaction&)>& edit) {
+    std::vector<donerecord> records;
+    files_.change([&](transaction& files) {
+      edit(files);
+      if (!is_last()) records = read_done_records(files);
+    });
+    if (is_last()) return menufunction(app_);
+    loadexercisefunction(run_.trainingexercisenumber + 1, records);
   }
 
   const routine_key routine_{run_.plannumber, run_.daynumber};

@@ -36,11 +36,11 @@ void sectionlist::clear() {
   lay_out();
 }
 
-void sectionlist::open(std::size_t section) {
+void sectionlist::open(std::size_t section, const section_action& fill) {
   close(section);
+  fill(section);
   sections_[section].open = true;
   sections_[section].arrow.set_image(open_arrow);
-  fill_(section);
 }
 
 void sectionlist::close(std::size_t section) {

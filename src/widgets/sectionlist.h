@@ -20,7 +20,8 @@ class sectionlist : pinned {
   /// Where a header has its arrow, and a row may have a mark.
   static constexpr point row_end{row_box.right() - 22, row_box.centre().y};
 
-  /// `fill` draws the rows of a section that opens, each into an add_slot().
+  /// `fill` draws the rows of a section that opens, each into an add_slot(). It reads what it needs
+  /// before its first slot, so that when a file cannot be read the section stays closed.
   sectionlist(scrolllistener& scrolling, double top, section_action fill);
 
   /// A closed one, at the end.
@@ -30,7 +31,9 @@ class sectionlist : pinned {
 
   bool is_open(std::size_t section) const { return sections_.at(section).open; }
   /// Draws an open section's rows afresh.
-  void open(std::size_t section);
+  void open(std::size_t section) { open(section, fill_); }
+  /// The same with rows that `fill` draws in place of the usual ones.
+  void open(std::size_t section, const section_action& fill);
   void close(std::size_t section);
   /// Opens a closed section and closes an open one.
   void togglegroup(std::size_t section);

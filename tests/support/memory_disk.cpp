@@ -20,6 +20,10 @@ void memory_disk::begin_operation() const {
 
 bool memory_disk::read_pieces(const std::string& name, const text_listener& take) const {
   begin_operation();
+  if (healthy_reads_ >= 0 && healthy_reads_-- == 0) {
+    has_failed_ = true;
+    throw file_error("injected failure of a read of " + name);
+  }
   if (unreadable.contains(name)) throw file_error("unreadable: " + name);
   if (!exists(name)) return false;
 

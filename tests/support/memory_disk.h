@@ -18,7 +18,16 @@ class memory_disk final : public file_system {
   /// Lets `healthy` operations through and fails the next `failing`. A failed write leaves half its
   /// content.
   void fail_after(int healthy, int failing = 1);
-  void mend() { fail_after(0, 0); }
+  void mend() {
+    fail_after(0, 0);
+    fail_read_after(-1);
+  }
+  /// Lets `healthy` reads through and fails the next one, once; other operations go on. A negative
+  /// count fails none.
+  void fail_read_after(int healthy) {
+    healthy_reads_ = healthy;
+    has_failed_ = false;
+  }
   /// Whether an operation has failed since fail_after().
   bool has_failed() const { return has_failed_; }
 
@@ -48,6 +57,7 @@ class memory_disk final : public file_system {
   mutable int healthy_ = 0;
   mutable int failing_ = 0;
   mutable bool has_failed_ = false;
+  mutable int healthy_reads_ = -1;
 };
 
 }  // namespace kovelta
