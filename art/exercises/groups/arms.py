@@ -37,7 +37,7 @@ def _biceps() -> Iterator[Exercise]:
     )
     one_up = st.STANDING.but(arms=(aim(6, 125, out=(4, 4)), UNCURLED))
     yield Exercise(
-        "hammer-curl", BICEPS, View(50, 4), [held.dumbbells()], one_up, one_up.switched(),
+        "hammer-curl", BICEPS, View(84, 4), [held.dumbbells()], one_up, one_up.switched(),
     )
     low = (84, 14)
     yield Exercise(
