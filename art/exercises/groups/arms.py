@@ -90,7 +90,7 @@ def _triceps() -> Iterator[Exercise]:
     )
     bench = room.bench(-92, 16)
     yield Exercise(
-        "close-grip-bench-press", TRICEPS, View(52, 14), [bench, held.barbell(17, 170)],
+        "close-grip-bench-press", TRICEPS, View(-25, 22), [bench, held.barbell(17, 170)],
         st.ON_BENCH.but(arms=off(3, 62.5, 17)), st.ON_BENCH.but(arms=off(22, 19, 17)),
     )
     yield Exercise(
