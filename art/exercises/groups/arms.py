@@ -173,10 +173,10 @@ def _presses() -> Iterator[Exercise]:
         st.STANDING.but(arms=spread(40, 168)), st.STANDING.but(arms=spread(160, 166)),
     )
     yield Exercise(
-        "arnold-press", DELTOIDS, FRONT, [],
-        st.STANDING.but(arms=aim(44, 176, out=(-2, 2)), gear=(held.dumbbells(Z),)),
+        "arnold-press", DELTOIDS, View(80, 10), [],
+        st.STANDING.but(arms=aim(38, 176, out=(-2, 2)), gear=(held.dumbbells(Z),)),
         st.STANDING.but(arms=spread(86, 178), gear=(held.dumbbells(Vec(1, 0, -0.9)),)),
-        st.STANDING.but(arms=OVERHEAD, gear=(held.dumbbells(Z),)), cover=2,
+        st.STANDING.but(arms=OVERHEAD, gear=(held.dumbbells(Z),)),
     )
     feet, hands = st.toes(0, 42), st.palm(104, 26, joint=(-1, 0.3, 0.5))
     yield Exercise(
