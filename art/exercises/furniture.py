@@ -135,9 +135,11 @@ def high_bar(x: float, height: float, width: float = 120) -> list[Solid]:
 
 
 def parallel_bars(height: float) -> list[Solid]:
+    """Among the figure, so that the near bar passes in front of the body and under the hand."""
     parts = []
     for z in (27 * side for side in SIDES):
-        parts += tube((-38, TUBE, z), (-38, height, z), (42, height, z), (42, TUBE, z))
+        rail = ((-38, TUBE, z), (-38, height, z), (42, height, z), (42, TUBE, z))
+        parts += tube(*rail, layer=Layer.AMONG)
     return parts
 
 

@@ -37,7 +37,7 @@ def _biceps() -> Iterator[Exercise]:
     )
     one_up = st.STANDING.but(arms=(aim(6, 125, out=(4, 4)), UNCURLED))
     yield Exercise(
-        "hammer-curl", BICEPS, View(50, 4), [held.dumbbells()], one_up, one_up.switched(),
+        "hammer-curl", BICEPS, View(84, 4), [held.dumbbells()], one_up, one_up.switched(),
     )
     low = (84, 14)
     yield Exercise(
@@ -90,7 +90,7 @@ def _triceps() -> Iterator[Exercise]:
     )
     bench = room.bench(-92, 16)
     yield Exercise(
-        "close-grip-bench-press", TRICEPS, View(52, 14), [bench, held.barbell(17, 170)],
+        "close-grip-bench-press", TRICEPS, View(-25, 22), [bench, held.barbell(17, 170)],
         st.ON_BENCH.but(arms=off(3, 62.5, 17)), st.ON_BENCH.but(arms=off(22, 19, 17)),
     )
     yield Exercise(
@@ -173,10 +173,10 @@ def _presses() -> Iterator[Exercise]:
         st.STANDING.but(arms=spread(40, 168)), st.STANDING.but(arms=spread(160, 166)),
     )
     yield Exercise(
-        "arnold-press", DELTOIDS, FRONT, [],
-        st.STANDING.but(arms=aim(44, 176, out=(-2, 2)), gear=(held.dumbbells(Z),)),
+        "arnold-press", DELTOIDS, View(80, 10), [],
+        st.STANDING.but(arms=aim(38, 176, out=(-2, 2)), gear=(held.dumbbells(Z),)),
         st.STANDING.but(arms=spread(86, 178), gear=(held.dumbbells(Vec(1, 0, -0.9)),)),
-        st.STANDING.but(arms=OVERHEAD, gear=(held.dumbbells(Z),)), cover=2,
+        st.STANDING.but(arms=OVERHEAD, gear=(held.dumbbells(Z),)),
     )
     feet, hands = st.toes(0, 42), st.palm(104, 26, joint=(-1, 0.3, 0.5))
     yield Exercise(

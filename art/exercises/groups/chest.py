@@ -61,7 +61,7 @@ def _presses() -> Iterator[Exercise]:
         st.ON_INCLINE.but(arms=off(13, 13, 38, joint=(0.1, -1, 0.6))),
     )
     yield Exercise(
-        "incline-dumbbell-press", UPPER_CHEST, View(36, 10), [INCLINE_BENCH, held.dumbbells(Z)],
+        "incline-dumbbell-press", UPPER_CHEST, View(18, 30), [INCLINE_BENCH, held.dumbbells(Z)],
         st.ON_INCLINE.but(arms=off(8, 16, 44, joint=(0.2, -1, 0.6))),
         st.ON_INCLINE.but(arms=off(2, 62.5, 21)),
     )
