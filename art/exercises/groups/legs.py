@@ -228,9 +228,14 @@ def _kicks_and_steps() -> Iterator[Exercise]:
         st.ALL_FOURS, st.ALL_FOURS.but(legs=(aim(-92, -178), st.KNEES_DOWN)), cover=2,
     )
     crouch = Pose((-12, 83), st.ON_HIPS, st.flat(0, 15), lean=16, nod=-12)
+    stepping = crouch.but(
+        hip=(-12, 78, 21), legs=(st.flat(0, 57), st.flat(0, 15)),
+        gear=(room.arrow((0, 14, 68), Z, 26),),
+    )
+    # The left foot follows to the right of where the figure stood.
+    followed = crouch.but(hip=(-12, 83, 42), legs=(st.flat(0, 57), st.flat(0, -27)))
     yield Exercise(
-        "band-side-step", OUTER_HIPS, FRONT, [held.shin_band],
-        crouch, crouch.but(hip=(-12, 78, 21), legs=(st.flat(0, 57), st.flat(0, 15))), cover=2,
+        "band-side-step", OUTER_HIPS, FRONT, [held.shin_band], crouch, stepping, followed, cover=2,
     )
     yield Exercise(
         "side-lying-leg-raise", right(OUTER_HIPS), FRONT, [],
