@@ -1,6 +1,7 @@
 """Squats, lunges, leg machines, hip work and calf raises."""
 
 from collections.abc import Iterator
+from dataclasses import replace
 
 from .. import furniture as room
 from .. import stances as st
@@ -137,10 +138,13 @@ def _machines() -> Iterator[Exercise]:
         "leg-extension", QUADS, SIDE, [chair, *_shin_roller(11, (43, 62))],
         seated, seated.but(legs=aim(90, 86)), cover=2,
     )
+    reclined = seated.but(lean=-26, nod=14)
+    chair = room.weight_stack(-74, height=140) + room.backrest(reclined) + room.seat(reclined)
+    thigh_pad = room.tube((40, 75), (43, 62)) + _before(room.pad((16, 77), (42, 77), 42))
     yield Exercise(
-        "seated-leg-curl", HAMSTRINGS, SIDE,
-        [chair, held.roller((33, 80)), *_shin_roller(-11, (43, 62))],
-        seated.but(legs=aim(90, 86)), seated.but(legs=aim(90, -14)), cover=2,
+        "seated-leg-curl", HAMSTRINGS, View(24, 8),
+        [chair, thigh_pad, *map(_behind, _shin_roller(-11, (43, 62)))],
+        reclined.but(legs=aim(90, 88)), reclined.but(legs=aim(90, -36)), cover=2,
     )
     prone = Pose((0, 72), off(26, -30, 22), aim(-82, -86), lean=97, nod=-18)
     yield Exercise(
@@ -182,6 +186,16 @@ def _shin_roller(ahead: float, pivot: tuple) -> list[Gear]:
         return body.legs[RIGHT].lower.frame(0.82).point(ahead, 0)._replace(z=0)
 
     return [lambda body: room.tube(pivot, spot(body)), held.roller(spot)]
+
+
+def _before(solids: list[Solid]) -> list[Solid]:
+    """For a pad that lies on the body."""
+    return [replace(solid, layer=Layer.BEFORE) for solid in solids]
+
+
+def _behind(gear: Gear) -> Gear:
+    """For a roller behind the legs, which a camera in front of them sees past them."""
+    return lambda body: [replace(solid, layer=Layer.BEHIND) for solid in gear(body)]
 
 
 def _hip_extensions() -> Iterator[Exercise]:
