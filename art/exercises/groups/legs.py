@@ -6,12 +6,12 @@ from dataclasses import replace
 from .. import furniture as room
 from .. import stances as st
 from .. import weights as held
-from ..colours import PAD
+from ..colours import PAD, PAPER
 from ..exercise import Exercise, Gear
 from ..muscles import CALVES, GLUTES, HAMSTRINGS, OUTER_HIPS, QUADS, right
 from ..pose import Pose, aim, at, off, on, spread
 from ..skeleton import Body
-from ..solids import Layer, Solid
+from ..solids import Layer, Solid, cylinder
 from ..space import RIGHT, Vec, X, Y, Z, heading
 from ..view import FRONT, SIDE, View
 
@@ -188,6 +188,13 @@ def _shin_roller(ahead: float, pivot: tuple) -> list[Gear]:
     return [lambda body: room.tube(pivot, spot(body)), held.roller(spot)]
 
 
+def _bar_pad(body: Body) -> list[Solid]:
+    """A foam sleeve round the middle of the bar, over the near thigh and under the near hand."""
+    sleeve, place = [cylinder(body.grip(), Z, 7.5, 36)], body.grip() + Z * 14
+    edge = Solid(sleeve, PAPER, Layer.AMONG, place, rim=True)
+    return [edge, Solid(sleeve, PAD, Layer.AMONG, place)]
+
+
 def _before(solids: list[Solid]) -> list[Solid]:
     """For a pad that lies on the body."""
     return [replace(solid, layer=Layer.BEFORE) for solid in solids]
@@ -199,11 +206,12 @@ def _behind(gear: Gear) -> Gear:
 
 
 def _hip_extensions() -> Iterator[Exercise]:
-    on_bar = on(14, -48, 32)
+    on_bar = on(17, -48, 32)
     yield Exercise(
-        "barbell-hip-thrust", GLUTES, SIDE, [room.bench(-100, -42, 40), held.barbell()],
-        Pose((-6, 20), on_bar, st.flat(44), lean=-48, nod=12),
-        Pose((0, 51), on_bar, st.flat(44), lean=-89, nod=32), cover=2,
+        "barbell-hip-thrust", GLUTES, SIDE,
+        [room.bench(-100, -42, 40), held.barbell(), _bar_pad],
+        Pose((-6, 20), on_bar, st.flat(44), lean=-48, nod=36),
+        Pose((0, 51), on_bar, st.flat(44), lean=-89, nod=64), cover=2,
     )
     tall = st.STANDING.but(arms=st.BAR_AT_THIGHS)
     hinged = st.HINGED.but(hip=(-27, 85), lean=70, arms=aim(-9))
