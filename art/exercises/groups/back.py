@@ -164,7 +164,7 @@ def _deadlifts() -> Iterator[Exercise]:
     tall = st.STANDING.but(arms=st.BAR_AT_THIGHS)
     yield Exercise(
         "deadlift", LOWER_BACK, SIDE, [held.barbell(22)],
-        Pose((-31, 60), at(10, 22, 24), st.flat(0), lean=62, nod=-22),
+        Pose((-28, 68), at(10, 22, 24), st.flat(0), lean=71, nod=-26),
         Pose((-25, 83), at(11, 53, 24), st.flat(0), lean=50, nod=-18),
         tall,
     )

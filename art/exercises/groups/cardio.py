@@ -163,5 +163,4 @@ def _whole_body() -> Iterator[Exercise]:
         Pose(
             (90, 110), aim(150, 160), aim(2, -4, tip=50), gear=(room.arrow((62, 2), length=24),),
         ),
-        apart=4,
     )

@@ -1,16 +1,17 @@
 """Squats, lunges, leg machines, hip work and calf raises."""
 
 from collections.abc import Iterator
+from dataclasses import replace
 
 from .. import furniture as room
 from .. import stances as st
 from .. import weights as held
-from ..colours import PAD
+from ..colours import PAD, PAPER
 from ..exercise import Exercise, Gear
 from ..muscles import CALVES, GLUTES, HAMSTRINGS, OUTER_HIPS, QUADS, right
 from ..pose import Pose, aim, at, off, on, spread
 from ..skeleton import Body
-from ..solids import Layer, Solid
+from ..solids import Layer, Solid, cylinder
 from ..space import RIGHT, Vec, X, Y, Z, heading
 from ..view import FRONT, SIDE, View
 
@@ -137,10 +138,13 @@ def _machines() -> Iterator[Exercise]:
         "leg-extension", QUADS, SIDE, [chair, *_shin_roller(11, (43, 62))],
         seated, seated.but(legs=aim(90, 86)), cover=2,
     )
+    reclined = seated.but(lean=-26, nod=14)
+    chair = room.weight_stack(-74, height=140) + room.backrest(reclined) + room.seat(reclined)
+    thigh_pad = room.tube((40, 75), (43, 62)) + _before(room.pad((16, 77), (42, 77), 42))
     yield Exercise(
-        "seated-leg-curl", HAMSTRINGS, SIDE,
-        [chair, held.roller((33, 80)), *_shin_roller(-11, (43, 62))],
-        seated.but(legs=aim(90, 86)), seated.but(legs=aim(90, -14)), cover=2,
+        "seated-leg-curl", HAMSTRINGS, View(24, 8),
+        [chair, thigh_pad, *map(_behind, _shin_roller(-11, (43, 62)))],
+        reclined.but(legs=aim(90, 88)), reclined.but(legs=aim(90, -36)), cover=2,
     )
     prone = Pose((0, 72), off(26, -30, 22), aim(-82, -86), lean=97, nod=-18)
     yield Exercise(
@@ -184,12 +188,30 @@ def _shin_roller(ahead: float, pivot: tuple) -> list[Gear]:
     return [lambda body: room.tube(pivot, spot(body)), held.roller(spot)]
 
 
+def _bar_pad(body: Body) -> list[Solid]:
+    """A foam sleeve round the middle of the bar, over the near thigh and under the near hand."""
+    sleeve, place = [cylinder(body.grip(), Z, 7.5, 36)], body.grip() + Z * 14
+    edge = Solid(sleeve, PAPER, Layer.AMONG, place, rim=True)
+    return [edge, Solid(sleeve, PAD, Layer.AMONG, place)]
+
+
+def _before(solids: list[Solid]) -> list[Solid]:
+    """For a pad that lies on the body."""
+    return [replace(solid, layer=Layer.BEFORE) for solid in solids]
+
+
+def _behind(gear: Gear) -> Gear:
+    """For a roller behind the legs, which a camera in front of them sees past them."""
+    return lambda body: [replace(solid, layer=Layer.BEHIND) for solid in gear(body)]
+
+
 def _hip_extensions() -> Iterator[Exercise]:
-    on_bar = on(14, -48, 32)
+    on_bar = on(17, -48, 32)
     yield Exercise(
-        "barbell-hip-thrust", GLUTES, SIDE, [room.bench(-100, -42, 40), held.barbell()],
-        Pose((-6, 20), on_bar, st.flat(44), lean=-48, nod=12),
-        Pose((0, 51), on_bar, st.flat(44), lean=-89, nod=32), cover=2,
+        "barbell-hip-thrust", GLUTES, SIDE,
+        [room.bench(-100, -42, 40), held.barbell(), _bar_pad],
+        Pose((-6, 20), on_bar, st.flat(44), lean=-48, nod=36),
+        Pose((0, 51), on_bar, st.flat(44), lean=-89, nod=64), cover=2,
     )
     tall = st.STANDING.but(arms=st.BAR_AT_THIGHS)
     hinged = st.HINGED.but(hip=(-27, 85), lean=70, arms=aim(-9))
@@ -228,9 +250,14 @@ def _kicks_and_steps() -> Iterator[Exercise]:
         st.ALL_FOURS, st.ALL_FOURS.but(legs=(aim(-92, -178), st.KNEES_DOWN)), cover=2,
     )
     crouch = Pose((-12, 83), st.ON_HIPS, st.flat(0, 15), lean=16, nod=-12)
+    stepping = crouch.but(
+        hip=(-12, 78, 21), legs=(st.flat(0, 57), st.flat(0, 15)),
+        gear=(room.arrow((0, 14, 68), Z, 26),),
+    )
+    # The left foot follows to the right of where the figure stood.
+    followed = crouch.but(hip=(-12, 83, 42), legs=(st.flat(0, 57), st.flat(0, -27)))
     yield Exercise(
-        "band-side-step", OUTER_HIPS, FRONT, [held.shin_band],
-        crouch, crouch.but(hip=(-12, 78, 21), legs=(st.flat(0, 57), st.flat(0, 15))), cover=2,
+        "band-side-step", OUTER_HIPS, FRONT, [held.shin_band], crouch, stepping, followed, cover=2,
     )
     yield Exercise(
         "side-lying-leg-raise", right(OUTER_HIPS), FRONT, [],
