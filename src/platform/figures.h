@@ -33,12 +33,14 @@ struct stroke {
   friend constexpr bool operator==(stroke, stroke) = default;
 };
 
-enum class typeface { helvetica, system };
+/// The face that the app ships, in which a text looks the same on every system, or the system's
+/// own.
+enum class typeface { shipped, system };
 enum class alignment { left, centre, right };
 
 struct font {
   double size = 15;
-  typeface face = typeface::helvetica;
+  typeface face = typeface::shipped;
   /// The width of its glyphs as a share of their own; below 1 the text is condensed.
   double stretch = 1;
 

@@ -58,8 +58,8 @@ class room {
 font condensed_to_fit(double widest, double room, double size) {
   constexpr double narrowest = 0.6;  // Condensed further, digits begin to look alike.
   const double share = widest > room ? room / widest : 1.0;
-  if (share >= narrowest) return {size, typeface::helvetica, share};
-  return {size * share / narrowest, typeface::helvetica, narrowest};
+  if (share >= narrowest) return {size, typeface::shipped, share};
+  return {size * share / narrowest, typeface::shipped, narrowest};
 }
 
 fitted_text fit_text(std::string_view text, const text_style& style, const text_metrics& metrics) {

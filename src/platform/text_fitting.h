@@ -19,7 +19,7 @@ struct text_style {
   /// Given a width, lets the text wrap onto as many lines as this holds. The box is only as high as
   /// the lines that it needs.
   std::optional<double> height;
-  typeface face = typeface::helvetica;
+  typeface face = typeface::shipped;
   double stretch = 1;
 };
 

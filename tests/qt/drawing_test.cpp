@@ -96,7 +96,7 @@ TEST(typeface, texts_are_set_in_the_shipped_face_whatever_the_system_has) {
   QFile shipped(":/assets/fonts/LiberationSans-Regular.ttf");
   ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
   const QRawFont own(shipped.readAll(), 20);
-  const QRawFont used = QRawFont::fromFont(make_font(typeface::helvetica, 20));
+  const QRawFont used = QRawFont::fromFont(make_font(typeface::shipped, 20));
   ASSERT_TRUE(own.isValid() && used.isValid());
   // The naming table holds the face's version, which systems that have it may hold in another.
   EXPECT_EQ(used.fontTable("name"), own.fontTable("name"));

@@ -8,19 +8,21 @@ void memory_disk::fail_after(int healthy, int failing) {
   has_failed_ = false;
 }
 
-void memory_disk::begin_operation() const {
+void memory_disk::begin_operation(bool reads) const {
   if (healthy_ > 0) {
     --healthy_;
   } else if (failing_ > 0) {
     --failing_;
+    if (!has_failed_) first_failure_read_ = reads;
     has_failed_ = true;
     throw file_error("injected failure");
   }
 }
 
 bool memory_disk::read_pieces(const std::string& name, const text_listener& take) const {
-  begin_operation();
+  begin_operation(true);
   if (healthy_reads_ >= 0 && healthy_reads_-- == 0) {
+    if (!has_failed_) first_failure_read_ = true;
     has_failed_ = true;
     throw file_error("injected failure of a read of " + name);
   }
@@ -52,7 +54,10 @@ void memory_disk::write(const std::string& name, std::string_view content) {
 
 void memory_disk::write_extended(const std::string& name, const std::string& original,
                                  std::string_view addition) {
-  write(name, read(original).value().append(addition));
+  // Copying the original is a step of the write.
+  begin_operation();
+  if (unreadable.contains(original)) throw file_error("unreadable: " + original);
+  write(name, files.at(original) + std::string(addition));
 }
 
 void memory_disk::rename(const std::string& from, const std::string& to) {

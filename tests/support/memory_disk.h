@@ -30,6 +30,9 @@ class memory_disk final : public file_system {
   }
   /// Whether an operation has failed since fail_after().
   bool has_failed() const { return has_failed_; }
+  /// Whether the first operation to fail read a file for the app, and was no step of saving one. It
+  /// holds until another fails, so mend() keeps it.
+  bool first_failure_read() const { return first_failure_read_; }
 
   /// Forgets the names that came and went since the last sync().
   void cut_power() { files = synced_; }
@@ -51,12 +54,13 @@ class memory_disk final : public file_system {
   bool full = false;  ///< Whether every write fails, leaving half its content.
 
  private:
-  void begin_operation() const;
+  void begin_operation(bool reads = false) const;
 
   file_map synced_;
   mutable int healthy_ = 0;
   mutable int failing_ = 0;
   mutable bool has_failed_ = false;
+  mutable bool first_failure_read_ = false;
   mutable int healthy_reads_ = -1;
 };
 

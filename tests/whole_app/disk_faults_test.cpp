@@ -11,9 +11,9 @@ namespace {
 constexpr std::string_view save_failure = "Could not save your data.";
 constexpr std::string_view read_failure = "Could not read your data.";
 
-bool tells_failure(phone_user& user) {
-  const std::string message = user.alert_message();
-  return message == save_failure || message == read_failure;
+bool asks(phone_user& user, std::string_view button) {
+  const auto shown = user.phone().shown_alert();
+  return shown && std::ranges::find(shown->buttons, button) != shown->buttons.end();
 }
 
 struct saving_action {
@@ -31,7 +31,7 @@ void log_one_exercise(phone_user& user) {
 
 void finish(phone_user& user) {
   user.tap("finishnew.png");
-  if (!tells_failure(user)) user.answer("Yes");
+  if (asks(user, "Yes")) user.answer("Yes");
 }
 
 constexpr saving_action actions[] = {
@@ -84,10 +84,15 @@ class disk_faults : public screen_test, public testing::WithParamInterface<savin
     ASSERT_NE(after, before);
   }
 
+  /// Whether the user was told of the failure, as a failed read or a failed save as it was.
+  bool tells_failure() {
+    return alert_message() == (disk.first_failure_read() ? read_failure : save_failure);
+  }
+
   /// Whether the user was told of a failure that left the action undone, on the screen where it
   /// began. A read that failed once the change was saved is tried again on OK.
   bool refused() {
-    if (!tells_failure(*this)) return false;
+    if (!tells_failure()) return false;
     answer("OK");
     return scene() == saving_scene_ && alert_message().empty();
   }
@@ -137,7 +142,7 @@ TEST_P(disk_faults, a_second_try_saves_exactly_once_and_for_good) {
   int failures_told = 0;
   for (int healthy = 0; save_with_failure(healthy, 1); ++healthy) {
     SCOPED_TRACE(healthy);
-    if (tells_failure(*this)) ++failures_told;
+    if (tells_failure()) ++failures_told;
     if (refused()) GetParam().save(*this);
     disk.cut_power();
     EXPECT_EQ(after_restart(), after);

@@ -50,7 +50,7 @@ const QString& shipped_family() {
 
 QFont make_font(typeface face, int pixel_size) {
   QFont made;
-  if (face == typeface::helvetica) made.setFamily(shipped_family());
+  if (face == typeface::shipped) made.setFamily(shipped_family());
   made.setPixelSize(pixel_size);
   made.setHintingPreference(QFont::PreferNoHinting);
   made.setStyleStrategy(QFont::NoSubpixelAntialias);
