@@ -11,6 +11,7 @@ std::string number_text(double value);
 
 /// Reads decimal text, with or without white space around it, in every locale. Gives nothing for
 /// any other text and for a magnitude of 10^14 or more, so a result always fits a 64-bit integer.
+/// A field of a data file reads as a number when this reads it, for every reader and rewrite alike.
 std::optional<double> parse_number(std::string_view text);
 
 /// A number with the text that it was read from, which may be "075" or "82.50".

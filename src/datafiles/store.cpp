@@ -11,6 +11,7 @@ constexpr const char* journal_file = "journal";
 constexpr std::string_view staged_suffix = ".new";
 constexpr std::string_view replace_word = "replace";
 constexpr std::string_view remove_word = "remove";
+constexpr std::string_view end_word = "end";
 
 /// Where a file's next content waits.
 std::string staged(std::string_view name) {
@@ -101,7 +102,6 @@ void store::replace_one(const std::string& name, const file_change& change) {
 
 void store::replace_all(const file_changes& changes) {
   journal steps;
-  std::string listing;
   for (const auto& [name, change] : changes) {
     if (change.is_addition) {
       disk_.write_extended(staged(name), name, *change.content);
@@ -109,10 +109,9 @@ void store::replace_all(const file_changes& changes) {
       disk_.write(staged(name), *change.content);
     }
     steps[name] = change.content ? step::replace : step::remove;
-    listing += concat({change.content ? replace_word : remove_word, "|", name, "\n"});
   }
   disk_.sync();
-  put(journal_file, listing);
+  put(journal_file, listing_of(steps));
   flush_or_undo([this] { disk_.remove(journal_file); });
 
   pending_ = std::move(steps);
@@ -167,6 +166,14 @@ void store::settle() {
   settled_ = true;
 }
 
+std::string store::listing_of(const journal& steps) {
+  std::string listing;
+  for (const auto& [name, what] : steps) {
+    listing += concat({what == step::replace ? replace_word : remove_word, "|", name, "\n"});
+  }
+  return listing + concat({end_word, "|", std::to_string(steps.size()), "\n"});
+}
+
 store::journal store::read_journal() const {
   journal steps;
   std::string listing;
@@ -177,7 +184,8 @@ store::journal store::read_journal() const {
     if (fields[0] == replace_word) steps.emplace(fields[1], step::replace);
     if (fields[0] == remove_word) steps.emplace(fields[1], step::remove);
   }
-  return steps;
+  // Carrying out part of a change would mix the old files with the new.
+  return listing == listing_of(steps) ? steps : journal{};
 }
 
 }  // namespace kovelta

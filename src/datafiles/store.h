@@ -13,7 +13,8 @@ namespace kovelta {
 /// New contents are first written beside their files. A single rewritten file is then renamed into
 /// place. For any other change a journal that lists its files is, and from that moment the change
 /// holds: whatever is left of carrying it out is done before the next change, or at the next
-/// launch.
+/// launch. A journal ends on a line that closes it; one that is not exactly as written, cut short
+/// or otherwise damaged, is no change at all, and its files stay as they were.
 class store final : public documents {
  public:
   /// Settles a change that was cut short, as far as the disk lets it.
@@ -44,6 +45,9 @@ class store final : public documents {
   void flush_or_undo(const action& undo);
 
   void settle();
+  /// Every line of the journal, the closing one included.
+  static std::string listing_of(const journal& steps);
+  /// No steps for a journal that is not whole.
   journal read_journal() const;
   void refuse_while_hidden() const;
 

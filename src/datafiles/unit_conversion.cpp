@@ -19,11 +19,6 @@ double converted(double value, double imperial_per_metric, unit_system to) {
   return round_half_up(value * factor);
 }
 
-/// Only a field that holds a number and nothing else, white space included, reads as one.
-std::optional<double> number_alone(std::string_view field) {
-  return trimmed(field) == field ? parse_number(field) : std::nullopt;
-}
-
 /// A history holds body weight lines; a routine file holds exercise lines only.
 enum class converted_file { history, routine };
 
@@ -36,7 +31,7 @@ std::string converted_line(std::string_view line, unit_system to, converted_file
   const bool is_weight =
       file == converted_file::history && kind_of(split_fields) == history_line::weightrecord;
   if (is_weight && fields.size() >= 2) {
-    if (const auto weight = number_alone(fields[1])) {
+    if (const auto weight = parse_number(fields[1])) {
       fields[1] = number_text(converted_mass(*weight, to));
     }
   }
@@ -46,7 +41,7 @@ std::string converted_line(std::string_view line, unit_system to, converted_file
   const bool has_distances = type == type_word(exercise_type::time);
 
   for (std::size_t index = description_fields; index < fields.size(); ++index) {
-    auto value = number_alone(fields[index]);
+    auto value = parse_number(fields[index]);
     if (!value) continue;
     const bool is_first_value = (index - description_fields) % 2 == 0;
     if (is_first_value && has_loads) value = converted_mass(*value, to);

@@ -166,15 +166,18 @@ TEST(unit_conversion, rebuilds_every_line_from_its_fields_as_they_stand) {
       {"weight|80|Kg|x", "weight|176|kg|x"},  // A third field and more are kept.
       {"time||0:41:7|", "time|0:41:7"},       // Empty fields are dropped.
       {"||", ""},
-      {" weight|80", " weight|80"},    // Its first word is another than "weight".
-      {"weight|80\r", "weight|80\r"},  // The carriage return leaves no number to convert.
-      {"weight| 80", "weight| 80"},
+      {" weight|80", " weight|80"},   // Its first word is another than "weight".
+      {"weight|80\r", "weight|176"},  // A number with white space at its ends reads as one.
+      {"weight| 80", "weight|176"},
+      {"weight|8 0", "weight|8 0"},
       {"A||b|C", "A|b|c"},  // Field 3 of any line in lower case, sets or not.
       {"\xff|80|Kg", "\xff|80|Kg"},
   };
   for (const auto& [line, converted] : lines) {
     EXPECT_EQ(to_imperial("plan1log.txt", line), std::string(converted) + "\n") << line;
   }
+  const std::string press = "Press|7|reps/sets|Up.|chest|mid|gym1|beg|x|x|x|x|";
+  EXPECT_EQ(to_imperial("plan1day1.txt", press + "40|10\r"), press + "88|10\n");
   // In a routine, a custom exercise named "weight" keeps its identifier.
   EXPECT_EQ(to_imperial("plan1day1.txt", "weight|1000|Reps/Sets|Up.|legs|quads|gym1|beg|a|x|x|x"),
             "weight|1000|reps/sets|Up.|legs|quads|gym1|beg|a|x|x|x\n");

@@ -42,7 +42,7 @@ TEST(store, a_change_reads_and_rewrites_what_it_has_appended) {
 
 TEST(store, shows_and_builds_on_a_change_that_holds_but_is_not_yet_carried_out) {
   memory_disk disk;
-  disk.files = {{"journal", "replace|plan1.txt\nremove|plan2.txt\n"},
+  disk.files = {{"journal", "replace|plan1.txt\nremove|plan2.txt\nend|2\n"},
                 {"plan1.txt", "old\n"},
                 {"plan1.txt.new", "new\n"},
                 {"plan2.txt", "gone\n"}};
@@ -56,9 +56,42 @@ TEST(store, shows_and_builds_on_a_change_that_holds_but_is_not_yet_carried_out) 
   EXPECT_EQ(disk.files, (file_map{{"plan1.txt", "new\nnewer\n"}}));
 }
 
+TEST(store, carries_out_a_journal_only_when_it_shows_itself_whole) {
+  // A change of units, cut short once its journal was in place.
+  const file_map before{{"myfile.txt", "metric\n"},
+                        {"plan1day1.txt", "40\n"},
+                        {"plan1log.txt", "weight|80\n"},
+                        {"plan2day1.txt", "50\n"}};
+  file_map staged = before;
+  file_map after;
+  for (const auto& [name, content] : before) {
+    const std::string converted = "converted " + content;
+    staged[name + ".new"] = converted;
+    after[name] = converted;
+  }
+  const std::string whole =
+      "replace|myfile.txt\nreplace|plan1day1.txt\nreplace|plan1log.txt\nreplace|plan2day1.txt\n"
+      "end|4\n";
+  const std::pair<std::string, file_map> cases[] = {
+      {whole, after},
+      {"replace|myfile.txt\nreplace|plan1day1.txt\n", before},  // Cut short.
+      {whole.substr(0, whole.size() - 2), before},              // Cut inside its last line.
+      {"replace|myfile.txt\nreplace|plan1day1.txt\nreplace|plan2day1.txt\nend|4\n",
+       before},  // A line lost.
+  };
+  for (const auto& [journal, settled] : cases) {
+    SCOPED_TRACE(journal);
+    memory_disk disk;
+    disk.files = staged;
+    disk.files["journal"] = journal;
+    const store files(disk);
+    EXPECT_EQ(disk.files, settled);
+  }
+}
+
 TEST(store, settles_only_its_own_files) {
   memory_disk disk;
-  disk.files = {{"journal", "remove|../elsewhere\nremove|notes\n\xff\n"},
+  disk.files = {{"journal", "remove|../elsewhere\nremove|notes\n\xff\nend|3\n"},
                 {"../elsewhere", ""},
                 {"notes", ""},
                 {"notes.new", ""},

@@ -68,7 +68,7 @@ TEST_F(start_up, waits_with_nothing_on_show_until_what_it_needs_reads) {
   file_map cut_short = plan;
   cut_short["myfile.txt"] = "Male\nimperial\n176\n71\nMart\n30\nmart@example.org\n1";
   cut_short["plan1log.txt.new"] = "weight|176\n";
-  cut_short["journal"] = "replace|myfile.txt\nreplace|plan1log.txt\n";
+  cut_short["journal"] = "replace|myfile.txt\nreplace|plan1log.txt\nend|2\n";
   file_map converted = cut_short;
   converted["plan1log.txt"] = converted.extract("plan1log.txt.new").mapped();
   converted.erase("journal");
