@@ -50,8 +50,10 @@ def _crunches() -> Iterator[Exercise]:
 
 def _whole_trunk() -> Iterator[Exercise]:
     plank = st.plank(st.PLANK_FEET, 34.5, ON_FOREARMS)
-    # A hold: every frame shows the same plank.
-    yield Exercise("plank", ABS, SIDE, [], plank, plank)
+    yield Exercise(
+        "plank", ABS, SIDE, [],
+        plank.but(hip=(93, 12), legs=st.toes(10, 64), lean=76, curl=-24, nod=22), plank, cover=2,
+    )
     plank = st.from_knees(72.5, ON_FOREARMS, shins=-112)
     yield Exercise(
         "knee-plank", ABS, SIDE, [],
@@ -121,9 +123,9 @@ def _obliques() -> Iterator[Exercise]:
         "dumbbell-side-bend", OBLIQUES, View(80, 3), [held.dumbbells(X, [RIGHT])],
         loaded, loaded.but(bend=36), cover=2,
     )
-    braced, level = Pose((-4, 88), aim(0), st.flat(0, 22), lean=4), (24, 124, -118)
+    braced, level = Pose((-4, 88), aim(0), st.flat(0, 22), lean=4), (20, 124, -130)
     yield Exercise(
-        "pallof-press", OBLIQUES, View(30, 20),
+        "pallof-press", OBLIQUES, View(56, 24),
         [room.pulley(level), held.cable(level, held.grip), held.handles(sides=[RIGHT])],
         braced.but(arms=off(21, -9, 3, joint=(0, -1, 0.6))), braced.but(arms=off(59, -9, 3)),
     )
