@@ -55,11 +55,12 @@ class room {
 
 }  // namespace
 
-font condensed_to_fit(double widest, double room, double size) {
+font condensed_to_fit(double widest, double room, double size, double smallest) {
   constexpr double narrowest = 0.6;  // Condensed further, digits begin to look alike.
   const double share = widest > room ? room / widest : 1.0;
   if (share >= narrowest) return {size, typeface::shipped, share};
-  return {size * share / narrowest, typeface::shipped, narrowest};
+  const double smaller = std::max(size * share / narrowest, smallest);
+  return {smaller, typeface::shipped, share * size / smaller};
 }
 
 fitted_text fit_text(std::string_view text, const text_style& style, const text_metrics& metrics) {

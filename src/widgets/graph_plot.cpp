@@ -12,22 +12,10 @@ namespace kovelta {
 namespace {
 
 constexpr double label_size = 10;
-constexpr double y_labels_width = 20;
 constexpr double x_labels_height = 30;
-constexpr double column_pitch = 50;
-constexpr double gridline_pitch = 25;
 constexpr int top_gridline = graph_scale::steps + 1;
 constexpr double side_margin = 2;
 constexpr double disc_radius = 3;
-
-/// `place` counts from the right, where the newest period stands.
-constexpr double column_x(int place) {
-  return plot_area.right() - place * column_pitch;
-}
-
-constexpr double y_of(double steps_up) {
-  return plot_area.bottom() - steps_up * gridline_pitch;
-}
 
 /// Moves a centred text sideways until it lies between `left` and `right`.
 void keep_between(text_node& text, double left, double right) {
@@ -36,15 +24,22 @@ void keep_between(text_node& text, double left, double right) {
   text.move_to({std::min(std::max(at.x, left + half), right - half), at.y});
 }
 
-/// Each in the middle of the label column, level with its gridline, and all in one type.
+/// The scale's labels keep clear of the display's edge, and of the first column's disc, which
+/// stands on the edge of their column.
+constexpr double y_labels_left = plot_area.left + 0.5;
+constexpr double y_labels_right = column_x(periods_per_page - 1) - disc_radius - 1;
+constexpr double smallest_label_size = 8;
+
+/// Each level with its gridline, all in one type.
 void add_y_labels(group& view, const graph_scale& scale) {
   std::vector<std::string> labels;
   for (int gridline = 0; gridline <= top_gridline; ++gridline) {
     labels.push_back(scale.label(gridline));
   }
-  const font type = column_type(view, labels, y_labels_width - 2, label_size);
+  const font type =
+      column_type(view, labels, y_labels_right - y_labels_left, label_size, smallest_label_size);
   for (int gridline = 0; gridline <= top_gridline; ++gridline) {
-    view.add_text(labels[gridline], centred({y_labels_width / 2, y_of(gridline)}),
+    view.add_text(labels[gridline], centred({(y_labels_left + y_labels_right) / 2, y_of(gridline)}),
                   {.size = type.size, .face = type.face, .stretch = type.stretch});
   }
 }
@@ -141,7 +136,6 @@ void add_plot_page(group& view, const timeline& periods, const series& values, i
     labels.push_back(&view.add_text(number_text(values[period]), centred({at.x, at.y - 13}),
                                     {.size = label_size, .face = typeface::system}));
   }
-  // The first disc stands half over the label column, in front of the labels.
   add_y_labels(view, scale);
   if (points.size() > 1) add_curve(view, points);
   for (const point at : points) view.add_circle(at, disc_radius, white);

@@ -15,6 +15,21 @@ inline constexpr rect plot_area{0, 180, 320, 200};
 /// The middle of the strip above the highest gridline, which holds a page's dates.
 inline constexpr double range_row_y = 193;
 
+/// The scale's labels stand in a column at the plot's left, which the gridlines begin beside.
+inline constexpr double y_labels_width = 20;
+inline constexpr double column_pitch = 50;
+inline constexpr double gridline_pitch = 25;
+
+/// Where the period `place` periods older than a page's newest stands, the newest at the right.
+constexpr double column_x(int place) {
+  return plot_area.right() - place * column_pitch;
+}
+
+/// Where a value `steps_up` gridlines above the baseline stands.
+constexpr double y_of(double steps_up) {
+  return plot_area.bottom() - steps_up * gridline_pitch;
+}
+
 /// Moves boxes, given from left to right, sideways so that none comes within `gap` of another
 /// beside it and each lies between `left` and `right`. Where there is not room for all, they keep
 /// clear of each other and of `right`.

@@ -89,9 +89,10 @@ std::string routine(std::span<const exercise_kind> kinds, int rank, int first_nu
   return text;
 }
 
+/// Routine seven's weight is the largest, as the profile's.
 std::string training(date day, int routine_number, int rank) {
   return sample::training(day, routinelabel(routine_number), "9:59:59", 9999) +
-         routine(full_routine, rank) + "weight|" + number_text(990.5 + routine_number) + '\n';
+         routine(full_routine, rank) + "weight|" + number_text(992.5 + routine_number) + '\n';
 }
 
 /// Someone who has filled in every field to its limit, and trains a great deal with large loads.
@@ -126,6 +127,8 @@ file_map full_user() {
   }
 
   // Four cycles of the seven routines, then twelve trainings on one day, the sixth skipped later.
+  // By day and by week, the weight graph's first column stands on its highest gridline: it shows
+  // routine seven's weight, carried from ten days back and from the Sunday 38 days back.
   std::string& log = files["plan1log.txt"];
   constexpr int earlier = 28;
   for (int count = 0; count < earlier; ++count) {
@@ -444,7 +447,7 @@ constexpr double smallest_legible = 8;
 bool is_baseline_label(const seen_object& text, const seen_object& ground) {
   const double baseline = plot_area.bottom();
   return std::abs(text.box.centre().y - baseline) < 0.5 &&
-         text.box.right() <= plot_area.left + 20 &&
+         text.box.right() <= plot_area.left + y_labels_width &&
          (std::abs(ground.box.top - baseline) < 0.5 ||
           std::abs(ground.box.bottom() - baseline) < 0.5);
 }
@@ -486,6 +489,11 @@ std::string meeting_fault(std::span<const seen_object> back_to_front, bool text_
   const covering covered = covers(other, text.box);
   if (!covered.some) return {};
   if (is_text(other)) return "overlaps " + describe(other);
+  // A disc, like a graph's point, hides whatever it covers of a text behind it.
+  const shape_figure* shape = shape_of(other);
+  if (!text_in_front && shape != nullptr && shape->kind == shape_kind::circle) {
+    return "lies under " + describe(other);
+  }
   if (covered.all || is_baseline_label(text, other)) return {};
   return "overlaps the edge of " + describe(other);
 }
@@ -554,6 +562,7 @@ class layout : public testing::Test, public phone_user {
 
   /// Looks at what a screen shows beyond its first sight, and comes back to it.
   void look_beyond_first_sight(std::string_view stop) {
+    look_at_the_graph_by_day_and_week(stop);
     if (stop == "pealeht") {
       for (int plan = 2; plan <= 5; ++plan) {
         tap("suurnoolparem.png");
@@ -600,6 +609,31 @@ class layout : public testing::Test, public phone_user {
       look("make, a routine open");
       back();
     }
+  }
+
+  /// The tour has chosen months for the graphs; by day and by week, a point stands in the first
+  /// column.
+  void look_at_the_graph_by_day_and_week(std::string_view stop) {
+    if (stop != "gs_weight" && stop != "es_graph") return;
+    for (const char* mode : {"DAY", "WEEK"}) {
+      tap(mode);
+      if (stop == "gs_weight") {
+        EXPECT_TRUE(has_first_point_on_a_gridline()) << mode;
+      }
+      look(concat({stop, ", by ", mode}));
+    }
+    tap("MONTH");
+  }
+
+  bool has_first_point_on_a_gridline() {
+    return std::ranges::any_of(phone().objects(), [](const drawn_object& drawn) {
+      const auto* shape = std::get_if<shape_figure>(&drawn.look);
+      const point centre = drawn.box.centre();
+      const double steps_up = (plot_area.bottom() - centre.y) / gridline_pitch;
+      return shape != nullptr && shape->kind == shape_kind::circle &&
+             std::abs(centre.x - column_x(periods_per_page - 1)) < 0.01 &&
+             std::abs(steps_up - std::round(steps_up)) < 0.01;
+    });
   }
 
   compiled_resources shipped;

@@ -1,4 +1,5 @@
 #include "stats_test.h"
+#include "widgets/graph_plot.h"
 
 namespace kovelta {
 namespace {
@@ -85,7 +86,7 @@ TEST_F(general_stats, a_graph_pages_between_today_and_its_oldest_value_on_one_sc
   EXPECT_EQ(point_values(), "80 78");
 }
 
-TEST_F(general_stats, each_scale_label_stands_beside_its_gridline_also_at_the_first_point) {
+TEST_F(general_stats, each_scale_label_stands_beside_its_gridline_clear_of_the_first_point) {
   std::string history;
   int days = 6;
   for (const char* weight : {"238.5", "230.5", "236", "231", "240", "235", "242.5"}) {
@@ -94,16 +95,25 @@ TEST_F(general_stats, each_scale_label_stands_beside_its_gridline_also_at_the_fi
   open_stats(history);
   previous_page();
   ASSERT_EQ(points().front(), (point{20, 280}));
-  const auto label_centre = [this](std::string_view label) {
-    for (const drawn_object& object : all(label)) {
-      if (object.box.left < 20) return object.box.centre();
+  const rect first_disc = [this] {
+    for (const drawn_object& object : phone().objects()) {
+      const auto* shape = std::get_if<shape_figure>(&object.look);
+      if (shape && shape->kind == shape_kind::circle) return object.box;
     }
-    return point{};
+    return rect{};
+  }();
+  const auto label_box = [this](std::string_view label) {
+    for (const drawn_object& object : all(label)) {
+      if (object.box.left < y_labels_width) return object.box;
+    }
+    return rect{};
   };
-  EXPECT_EQ(label_centre("238.5"), (point{10, 280}));
-  EXPECT_EQ(label_centre("236.5"), (point{10, 305}));
-  EXPECT_EQ(label_centre("240.5"), (point{10, 255}));
-  EXPECT_EQ(label_centre("244.5"), (point{10, 205}));
+  for (const auto& [label, gridline] : {std::pair{"238.5", 4}, {"236.5", 3}, {"244.5", 7}}) {
+    SCOPED_TRACE(label);
+    const rect box = label_box(label);
+    EXPECT_EQ(box.centre().y, y_of(gridline));
+    EXPECT_TRUE(box.left > 0 && box.right() < first_disc.left);
+  }
 }
 
 TEST_F(general_stats, the_graphs_share_their_mode_and_each_has_its_own_bucket_rule) {

@@ -17,6 +17,7 @@ struct drawn_page {
   std::vector<drawn_text> y_labels;  ///< From the baseline up.
   std::vector<drawn_text> values;    ///< From left to right.
   std::vector<rect> chips;
+  std::vector<rect> discs;  ///< From left to right.
 };
 
 class graph_plot : public display_test {
@@ -28,13 +29,16 @@ class graph_plot : public display_test {
     root.draw(
         [&page](const figure& look, const rect& box, double) {
           if (const auto* text = std::get_if<text_figure>(&look)) {
-            const bool in_label_column = box.left < 20 && box.centre().y <= plot_area.bottom();
+            const bool in_label_column =
+                box.left < y_labels_width && box.centre().y <= plot_area.bottom();
             if (text->type.face == typeface::system)
               page.values.push_back({*text, box});
             else if (in_label_column)
               page.y_labels.push_back({*text, box});
           } else if (std::get<shape_figure>(look).kind == shape_kind::rect) {
             page.chips.push_back(box);
+          } else if (std::get<shape_figure>(look).kind == shape_kind::circle) {
+            page.discs.push_back(box);
           }
         },
         {});
@@ -43,13 +47,13 @@ class graph_plot : public display_test {
 };
 
 TEST_F(graph_plot,
-       each_y_label_stands_level_with_its_gridline_in_a_legible_type_within_its_column) {
+       each_y_label_stands_level_with_its_gridline_in_a_legible_type_clear_of_the_first_disc) {
   const series cases[] = {
       {0, 0},
       {80, 80},
       {242.5, 235, 240, 231, 236, 230.5, 238.5},  // The first disc lies on the line of 238.5.
       {244.8, 240, 238.5, 250.3, 244.8, 230.5, 244.8},
-      {9999, 5000, 8000, 2500, 9999, 7000, 9999},
+      {9999, 5000, 8000, 2500, 9999, 7000, 9999},  // Up to "11665.5"; the first disc on 9999's.
       {9999, 0},
       {0.1, 0.3},
   };
@@ -57,17 +61,20 @@ TEST_F(graph_plot,
     const drawn_page page = draw(values);
     const graph_scale scale(values);
     ASSERT_EQ(page.y_labels.size(), 8U);
+    const rect& first_disc = page.discs.front();
     for (int gridline = 0; gridline < 8; ++gridline) {
       const auto& [look, box] = page.y_labels[gridline];
       SCOPED_TRACE(look.text);
       EXPECT_EQ(look.text, scale.label(gridline));
-      EXPECT_DOUBLE_EQ(box.centre().y, 380 - 25 * gridline);
+      EXPECT_DOUBLE_EQ(box.centre().y, y_of(gridline));
       EXPECT_EQ(look.type, page.y_labels.front().look.type);
+      // Condensed beyond 60 % only where the smallest size is not narrow enough.
       EXPECT_GE(look.type.size, 8);
-      EXPECT_GE(look.type.stretch, 0.6);
-      // Clear of the display's edge and of the gridlines, which begin at x 20.
+      if (look.type.size > 8) {
+        EXPECT_GE(look.type.stretch, 0.6);
+      }
       EXPECT_GE(box.left, 0.5);
-      EXPECT_LE(box.right(), 19.5);
+      EXPECT_LT(box.right(), first_disc.left);
     }
   }
   EXPECT_EQ(draw({5, 0}).y_labels.back().look.type, (font{10}));
