@@ -85,4 +85,8 @@ void discard_plan(transaction& files, int plan) {
   for (int number = 1; number <= max_routines; ++number) files.remove(routinefile({plan, number}));
 }
 
+void remove_header(transaction& files, int plan) {
+  files.remove(header_file(plan));
+}
+
 }  // namespace kovelta

@@ -49,4 +49,7 @@ bool is_abandoned(const documents& files, int plan);
 /// Removes its header and routines. Its history stays, and no other plan moves.
 void discard_plan(transaction& files, int plan);
 
+/// Removes the header alone: whatever else its number holds stays, and no other plan moves.
+void remove_header(transaction& files, int plan);
+
 }  // namespace kovelta

@@ -59,8 +59,30 @@ class generateplan_screen final : public screen {
   void finish() {
     animation_.cancel();
     offer_another_try();  // What stays on show if saving fails.
-    plan_.generateplanfunction();
+    try {
+      files_.change([this](transaction& files) {
+        write_header(files, number_, name_, today_);  // Taken back when an earlier try failed.
+        plan_.generateplanfunction(files);
+      });
+    } catch (const file_error&) {
+      header_alone_ = true;
+      try {
+        take_back();
+      } catch (const file_error&) {  // Leaving tries again.
+      }
+      throw;
+    }
     show_result();
+  }
+
+  /// Leaves nothing of a plan whose routines could not be saved.
+  void take_back() {
+    files_.change([this](transaction& files) { remove_header(files, number_); });
+    header_alone_ = false;
+  }
+
+  void on_leaving() override {
+    if (header_alone_) take_back();
   }
 
   void offer_another_try() {
@@ -86,10 +108,13 @@ class generateplan_screen final : public screen {
     app_.go_to(scene_name::make);
   }
 
-  const int number_ = create_plan(files_, run_.chosen_plan.tp_planname, today_);
+  const std::string name_ = run_.chosen_plan.tp_planname;
+  const int number_ = create_plan(files_, name_, today_);
   const pending_plan plan_{app_, number_, {run_.chosen_plan, run_.tp_gender, run_.tp_age}};
   group& page_ = view().add_group();
   timer animation_;
+  /// Whether the header is left without its routines, which no timer will bring.
+  bool header_alone_ = false;
   /// Lets the start delay, which may outlast the screen, tell whether it is still there.
   const std::shared_ptr<generateplan_screen*> self_ = std::make_shared<generateplan_screen*>(this);
 };

@@ -28,15 +28,16 @@ pending_plan::pending_plan(context& app, int plan, const plan_request& request)
       leftovers_(exercises_of(app.files, plan)) {}
 
 void pending_plan::generateplanfunction() const {
+  app_.files.change([this](transaction& files) { generateplanfunction(files); });
+}
+
+void pending_plan::generateplanfunction(transaction& files) const {
   const std::optional<int> plan = *plan_;
   if (!plan) return;
-
-  app_.files.change([&, plan = *plan](transaction& files) {
-    if (exercises_of(files, plan) != leftovers_) return;
-    int number = 0;
-    for (const generated_routine& routine : routines_)
-      write_routine_lines(files, {plan, ++number}, routine);
-  });
+  if (exercises_of(files, *plan) != leftovers_) return;
+  int number = 0;
+  for (const generated_routine& routine : routines_)
+    write_routine_lines(files, {*plan, ++number}, routine);
 }
 
 }  // namespace kovelta

@@ -17,6 +17,8 @@ class pending_plan {
   /// Saves the routines, unless the user has meanwhile deleted the plan or begun to fill it by
   /// hand. They are generated once, so that another try saves the same.
   void generateplanfunction() const;
+  /// The same within a change of more files.
+  void generateplanfunction(transaction& files) const;
 
  private:
   context& app_;

@@ -46,7 +46,9 @@ class generator_screens : public screen_test {
   /// Two routines of 6 and 4 exercises.
   void begin_generating() {
     open_form();
-    choose({"Beginner", "Chest", "Back", "Abs", "Muscle growth", "Gym", "checkvalge.png"});
+    choose({"Beginner", "Chest", "Back", "Abs", "Muscle growth", "Gym"});
+    before_generating = disk.files;
+    tap("checkvalge.png");
   }
 
   /// From home, whose carousel starts at plan 1.
@@ -63,6 +65,11 @@ class generator_screens : public screen_test {
     const auto found = lines_of(text);
     return {found.begin(), found.end()};
   }
+
+  /// One dot for each.
+  std::size_t plans_at_home() { return all("tumering.png").size(); }
+
+  file_map before_generating;
 };
 
 TEST_F(generator_screens, boxes_exclude_one_another_and_five_muscles_are_all) {
@@ -242,6 +249,68 @@ TEST_F(generator_screens, a_failed_save_can_be_tried_again) {
   tap("Try again");
   EXPECT_TRUE(shows("PLAN CREATED"));
   EXPECT_TRUE(disk.exists("plan2day2.txt"));
+}
+
+TEST_F(generator_screens, a_plan_whose_routines_fail_leaves_nothing_or_is_saved_once_whole) {
+  const auto cannot_write = [](memory_disk& disk, bool failing) { disk.full = failing; };
+  const auto cannot_read = [](memory_disk& disk, bool failing) {
+    disk.unreadable = failing ? std::set<std::string>{"plan2day2.txt"} : std::set<std::string>{};
+  };
+  const std::tuple<void (*)(memory_disk&, bool), const char*, bool> cases[] = {
+      {cannot_write, "Could not save your data.", false},
+      {cannot_write, "Could not save your data.", true},
+      {cannot_read, "Could not read your data.", false},
+      {cannot_read, "Could not read your data.", true},
+  };
+  for (const auto& [fault, message, tries_again] : cases) {
+    SCOPED_TRACE(testing::Message() << message << (tries_again ? " and Try again" : " and back"));
+    disk.files.clear();
+    begin_generating();
+    fault(disk, true);
+    wait(3s);
+    EXPECT_EQ(alert_message(), message);
+    answer("OK");
+    EXPECT_TRUE(shows("Try again"));
+    EXPECT_EQ(disk.files, before_generating);
+
+    if (tries_again) {
+      fault(disk, false);
+      tap("Try again");
+      EXPECT_TRUE(shows("PLAN CREATED"));
+      EXPECT_EQ(file("plan2.txt"), "Training Name\n18 March 2026\n18 March 2026");
+      EXPECT_EQ(lines("plan2day1.txt").size(), 6);
+      EXPECT_EQ(lines("plan2day2.txt").size(), 4);
+    }
+    back();
+    fault(disk, false);
+    EXPECT_EQ(scene(), "pealeht");
+    if (tries_again) {
+      EXPECT_EQ(plans_at_home(), 2);
+      tap("suurnoolparem.png");
+      EXPECT_TRUE(shows("Training Name"));
+      EXPECT_EQ(file("plan3.txt"), "(missing)");
+    } else {
+      EXPECT_EQ(plans_at_home(), 1);
+      EXPECT_EQ(disk.files, before_generating);
+    }
+  }
+}
+
+TEST_F(generator_screens, leaving_a_plan_whose_routines_failed_waits_until_it_is_taken_back) {
+  begin_generating();
+  disk.fail_after(0, memory_disk::for_ever);
+  wait(3s);
+  answer("OK");
+  EXPECT_TRUE(disk.exists("plan2.txt"));
+  back();
+  EXPECT_EQ(alert_message(), "Could not read your data.");
+  answer("OK");
+  EXPECT_TRUE(shows("Try again"));
+
+  disk.mend();
+  back();
+  EXPECT_EQ(scene(), "pealeht");
+  EXPECT_EQ(disk.files, before_generating);
 }
 
 }  // namespace
