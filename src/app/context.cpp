@@ -80,9 +80,13 @@ void context::fail(const file_error& error) {
   report(error);
 }
 
-void context::report(const file_error& error) {
+void context::report(const file_error& error, action answered) {
   device.console.print(error.what());
-  tell(dynamic_cast<const read_error*>(&error) != nullptr ? unread_message : unsaved_message);
+  const bool unread = dynamic_cast<const read_error*>(&error) != nullptr;
+  events.alerts.raise({alert_title, unread ? unread_message : unsaved_message, {"OK"}},
+                      [answered = std::move(answered)](int /*button*/) {
+                        if (answered) answered();
+                      });
 }
 
 void context::keep_trying(action step) {

@@ -45,8 +45,8 @@ class context : pinned {
   /// Ends an event that `error` cut short: where nothing was saved, the named values are put back
   /// as they were when it began. Then tells the user.
   void fail(const file_error& error);
-  /// Tells the user that the files could not be saved, or read.
-  void report(const file_error& error);
+  /// Tells the user that the files could not be saved, or read, and then runs `answered`.
+  void report(const file_error& error, action answered = {});
   /// Runs `step`. Where a file cannot be read, the user is told, and the alert's OK runs it again.
   /// For a step that nothing on show could take the place of.
   void keep_trying(action step);

@@ -36,6 +36,23 @@ int create_plan(store& saved, std::string_view name, date today) {
   return plan;
 }
 
+/// Saves the routines of a plan whose screen has been left. Where they cannot be saved, the plan is
+/// taken back, and once the user has been told, home shows what the files hold.
+void fill_left_plan(context& app, const pending_plan& plan) {
+  try {
+    app.files.change([&](transaction& files) { plan.generateplanfunction(files); });
+  } catch (const file_error& error) {
+    bool taken_back = true;
+    try {
+      app.files.change([&](transaction& files) { plan.take_back(files); });
+    } catch (const file_error&) {
+      taken_back = false;
+    }
+    if (!taken_back) throw;  // Then home, which lists the plan, is right as it is.
+    app.report(error, [&app] { app.go_to(scene_name::pealeht); });
+  }
+}
+
 /// Creates the plan at once, fills it after a short animation and shows how to use it.
 class generateplan_screen final : public screen {
  public:
@@ -49,9 +66,9 @@ class generateplan_screen final : public screen {
     });
 
     // The plan gets its routines also when the user does not stay for them.
-    timers.adopt(timers.after(start_delay, [plan = plan_, watcher = std::weak_ptr(self_)] {
+    timers.adopt(timers.after(start_delay, [&app, plan = plan_, watcher = std::weak_ptr(self_)] {
       const auto shown = watcher.lock();
-      shown ? (*shown)->finish() : plan.generateplanfunction();
+      shown ? (*shown)->finish() : fill_left_plan(app, plan);
     }));
   }
 
@@ -77,7 +94,7 @@ class generateplan_screen final : public screen {
 
   /// Leaves nothing of a plan whose routines could not be saved.
   void take_back() {
-    files_.change([this](transaction& files) { remove_header(files, number_); });
+    files_.change([this](transaction& files) { plan_.take_back(files); });
     header_alone_ = false;
   }
 

@@ -1,6 +1,7 @@
 #include "generator/pending_plan.h"
 
 #include "datafiles/catalogue.h"
+#include "datafiles/plans.h"
 #include "datafiles/routines.h"
 #include "generator/generation.h"
 
@@ -19,17 +20,12 @@ std::vector<routineline> exercises_of(const documents& files, int plan) {
 }  // namespace
 
 pending_plan::pending_plan(context& app, int plan, const plan_request& request)
-    : app_(app),
-      plan_(app.plans.follow(plan)),
+    : plan_(app.plans.follow(plan)),
       routines_(generate_routines(
           request,
           [&app](muscle_group group) { return read_catalogue_entries(app.device.shipped, group); },
           app.device.random)),
       leftovers_(exercises_of(app.files, plan)) {}
-
-void pending_plan::generateplanfunction() const {
-  app_.files.change([this](transaction& files) { generateplanfunction(files); });
-}
 
 void pending_plan::generateplanfunction(transaction& files) const {
   const std::optional<int> plan = *plan_;
@@ -38,6 +34,10 @@ void pending_plan::generateplanfunction(transaction& files) const {
   int number = 0;
   for (const generated_routine& routine : routines_)
     write_routine_lines(files, {*plan, ++number}, routine);
+}
+
+void pending_plan::take_back(transaction& files) const {
+  if (const std::optional<int> plan = *plan_) remove_header(files, *plan);
 }
 
 }  // namespace kovelta

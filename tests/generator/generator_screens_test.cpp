@@ -296,6 +296,27 @@ TEST_F(generator_screens, a_plan_whose_routines_fail_leaves_nothing_or_is_saved_
   }
 }
 
+TEST_F(generator_screens,
+       a_plan_left_while_waiting_is_taken_back_from_home_if_it_cannot_be_filled) {
+  for (const bool writes : {true, false}) {
+    SCOPED_TRACE(writes ? "a write fails" : "a read fails");
+    disk.files.clear();
+    begin_generating();
+    wait(1s);
+    back();
+    EXPECT_EQ(plans_at_home(), 2);
+    writes ? void(disk.full = true) : void(disk.unreadable = {"plan2day2.txt"});
+    wait(2s);
+    EXPECT_EQ(alert_message(), writes ? "Could not save your data." : "Could not read your data.");
+    disk.full = false;
+    disk.unreadable.clear();
+    answer("OK");
+    EXPECT_EQ(scene(), "pealeht");
+    EXPECT_EQ(plans_at_home(), 1);
+    EXPECT_EQ(disk.files, before_generating);
+  }
+}
+
 TEST_F(generator_screens, leaving_a_plan_whose_routines_failed_waits_until_it_is_taken_back) {
   begin_generating();
   disk.fail_after(0, memory_disk::for_ever);
