@@ -99,10 +99,12 @@ const point home_left{25, 290};
 const point home_right{295, 290};
 const point first_row{70, 105};
 
-/// From home, the walks that between them touch every screen and what changes on it.
+/// From the splash, the walks that between them touch every screen and what changes on it.
 std::vector<std::vector<step>> walks() {
+  const step splash = one("home", wait(3s));
   return {
       {
+          splash,
           one("home, the next plan", tap(home_right)),
           one("home, round to the first", tap(home_right)),
           one("home, the previous plan", tap(home_left)),
@@ -142,6 +144,7 @@ std::vector<std::vector<step>> walks() {
           one("to the calendar", tap("calendarnew.png")),
       },
       {
+          splash,
           one("plan 1's view", tap("menustart.png")),
           one("the editor", tap("editnew.png")),
           {"its name", {tap(point{160, 27}), type("er"), submit()}},
@@ -158,6 +161,10 @@ std::vector<std::vector<step>> walks() {
           one("another group", tap("Chest")),
           one("an exercise", tap(point{160, 237})),
           one("added", tap("checkvalge.png")),
+          one("the same again", tap(point{160, 237})),
+          one("taken out", tap("deletenew.png")),
+          one("and in again", tap(point{160, 237})),
+          one("added again", tap("checkvalge.png")),
           one("a custom exercise", tap("customnew.png")),
           {"its group and type", {tap("Legs"), tap("Time | Sets")}},
           {"its name", {tap("Enter exercise name..."), type("Sled push"), tap("ok.png")}},
@@ -170,6 +177,7 @@ std::vector<std::vector<step>> walks() {
           one("to the plan view", tap("checkvalge.png")),
       },
       {
+          splash,
           one("plan 1's view", tap("menustart.png")),
           one("the calendar", tap("calendarnew.png")),
           one("the month before", tap("suurnoolvasak.png")),
@@ -211,6 +219,7 @@ std::vector<std::vector<step>> walks() {
           {"deleted", {tap("deletenew.png"), answer("Yes")}},
       },
       {
+          splash,
           one("the profile", tap("menuprofile.png")),
           {"the forename", {tap("Mart"), type("a"), submit()}},
           {"the gender", {tap("Male"), tap("Female")}},
@@ -224,6 +233,7 @@ std::vector<std::vector<step>> walks() {
           one("a trained day", tap("16")),
       },
       {
+          splash,
           one("a new plan", tap("menuadd.png")),
           one("to be generated", tap("generatenew.png")),
           {"chosen", {tap("Experienced"), tap("All"), tap("Muscle growth"), tap("Gym")}},
@@ -282,7 +292,7 @@ class read_faults : public screen_test {
 
   void start() {
     disk.files = two_plans();
-    launch();
+    launch_to_splash();
   }
 
   /// Where the walk, with the failure answered, first differs from one without a fault; empty
