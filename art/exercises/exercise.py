@@ -17,9 +17,6 @@ class Exercise:
 
     The first picture also stands for the exercise in lists. Where the starting position says
     little, `cover` gives the number of the pose with which the loop opens instead.
-
-    One camera frames all the pictures, but for the pose that `apart` may number: that is framed
-    on its own, so that a tall leap does not shrink the poses on the floor.
     """
 
     def __init__(
@@ -30,7 +27,6 @@ class Exercise:
         gear: list[Gear],
         *poses: Pose,
         cover: int = 1,
-        apart: int | None = None,
         water_level: float | None = None,
     ):
         self.slug = slug
@@ -38,7 +34,6 @@ class Exercise:
         self.view = view
         self.gear = gear
         self.poses = poses[cover - 1 :] + poses[: cover - 1]
-        self.apart = None if apart is None else (apart - cover) % len(poses)  # in the loop
         self.water_level = water_level  # drawn in place of the floor
 
     def file_names(self) -> list[str]:

@@ -1,5 +1,4 @@
-"""Frames the scenes of an exercise with one camera, or two where a pose is set apart, and writes
-each as SVG."""
+"""Frames the scenes of an exercise with one camera and writes each as SVG."""
 
 from itertools import pairwise
 from typing import NamedTuple
@@ -40,26 +39,13 @@ def pictures(exercise: Exercise) -> dict[str, str]:
         except PoseError as error:
             raise PoseError(f"{name}: {error}") from None
 
-    names = exercise.file_names()
-    documents = {}
-    for group in _camera_groups(len(scenes), exercise.apart):
-        documents |= _framed(exercise, {names[number]: scenes[number] for number in group})
-    return {name: documents[name] for name in names}
-
-
-def _camera_groups(count: int, apart: int | None) -> list[list[int]]:
-    together = [number for number in range(count) if number != apart]
-    return [together] if apart is None else [together, [apart]]
-
-
-def _framed(exercise: Exercise, scenes: dict[str, Scene]) -> dict[str, str]:
-    """Writes scenes that share one camera."""
-    framing = _framing([shape for each in scenes.values() for shape in each.shapes])
+    framing = _framing([shape for each in scenes for shape in each.shapes])
     if exercise.water_level is None:
-        ground = _ground(framing, max(each.horizon for each in scenes.values()), FLOOR)
+        ground = _ground(framing, max(each.horizon for each in scenes), FLOOR)
     else:
         ground = _ground(framing, exercise.water_level, WATER)
-    return {name: _document(each, framing, ground) for name, each in scenes.items()}
+    documents = (_document(each, framing, ground) for each in scenes)
+    return dict(zip(exercise.file_names(), documents))
 
 
 def _framing(shapes: list[Shape]) -> Framing:
