@@ -98,9 +98,7 @@ void context::keep_trying(action step) {
 }
 
 void context::retry_on_ok(const read_error& error, action step) {
-  device.console.print(error.what());
-  events.alerts.raise({alert_title, unread_message, {"OK"}},
-                      [this, step = std::move(step)](int /*button*/) { keep_trying(step); });
+  report(error, [this, step = std::move(step)] { keep_trying(step); });
 }
 
 void context::track_screen(std::string_view name) {

@@ -30,10 +30,8 @@ std::string converted_line(std::string_view line, unit_system to, converted_file
 
   const bool is_weight =
       file == converted_file::history && kind_of(split_fields) == history_line::weightrecord;
-  if (is_weight && fields.size() >= 2) {
-    if (const auto weight = parse_number(fields[1])) {
-      fields[1] = number_text(converted_mass(*weight, to));
-    }
+  if (const auto weight = is_weight ? number_in(split_fields) : std::nullopt) {
+    fields[1] = number_text(converted_mass(*weight, to));
   }
   if (fields.size() >= 3) fields[2] = lower_case(fields[2]);
   const std::string_view type = fields.size() >= 3 ? std::string_view(fields[2]) : "";

@@ -40,15 +40,9 @@ int create_plan(store& saved, std::string_view name, date today) {
 /// taken back, and once the user has been told, home shows what the files hold.
 void fill_left_plan(context& app, const pending_plan& plan) {
   try {
-    app.files.change([&](transaction& files) { plan.generateplanfunction(files); });
+    plan.save(app.files);
   } catch (const file_error& error) {
-    bool taken_back = true;
-    try {
-      app.files.change([&](transaction& files) { plan.take_back(files); });
-    } catch (const file_error&) {
-      taken_back = false;
-    }
-    if (!taken_back) throw;  // Then home, which lists the plan, is right as it is.
+    if (plan.header_alone()) throw;  // Then home, which lists the plan, is right as it is.
     app.report(error, [&app] { app.go_to(scene_name::pealeht); });
   }
 }
@@ -76,31 +70,13 @@ class generateplan_screen final : public screen {
   void finish() {
     animation_.cancel();
     offer_another_try();  // What stays on show if saving fails.
-    try {
-      files_.change([this](transaction& files) {
-        write_header(files, number_, name_, today_);  // Taken back when an earlier try failed.
-        plan_.generateplanfunction(files);
-      });
-    } catch (const file_error&) {
-      header_alone_ = true;
-      try {
-        take_back();
-      } catch (const file_error&) {  // Leaving tries again.
-      }
-      throw;
-    }
+    // The header goes with routines that cannot be saved, so another try writes it again.
+    plan_.save(files_, [this](transaction& files) { write_header(files, number_, name_, today_); });
     show_result();
   }
 
   /// Leaves nothing of a plan whose routines could not be saved.
-  void take_back() {
-    files_.change([this](transaction& files) { plan_.take_back(files); });
-    header_alone_ = false;
-  }
-
-  void on_leaving() override {
-    if (header_alone_) take_back();
-  }
+  void on_leaving() override { plan_.take_back(files_); }
 
   void offer_another_try() {
     constexpr rect button = centred(content_area.centre()).box_of({172, 54});
@@ -130,8 +106,6 @@ class generateplan_screen final : public screen {
   const pending_plan plan_{app_, number_, {run_.chosen_plan, run_.tp_gender, run_.tp_age}};
   group& page_ = view().add_group();
   timer animation_;
-  /// Whether the header is left without its routines, which no timer will bring.
-  bool header_alone_ = false;
   /// Lets the start delay, which may outlast the screen, tell whether it is still there.
   const std::shared_ptr<generateplan_screen*> self_ = std::make_shared<generateplan_screen*>(this);
 };

@@ -36,8 +36,29 @@ void pending_plan::generateplanfunction(transaction& files) const {
     write_routine_lines(files, {*plan, ++number}, routine);
 }
 
-void pending_plan::take_back(transaction& files) const {
-  if (const std::optional<int> plan = *plan_) remove_header(files, *plan);
+void pending_plan::save(store& files, const std::function<void(transaction&)>& first) const {
+  try {
+    files.change([&](transaction& draft) {
+      if (first) first(draft);
+      generateplanfunction(draft);
+    });
+    *header_alone_ = false;
+  } catch (const file_error&) {
+    *header_alone_ = true;
+    try {
+      take_back(files);
+    } catch (const file_error&) {  // It stays alone until another try.
+    }
+    throw;
+  }
+}
+
+void pending_plan::take_back(store& files) const {
+  if (!*header_alone_) return;
+  files.change([this](transaction& draft) {
+    if (const std::optional<int> plan = *plan_) remove_header(draft, *plan);
+  });
+  *header_alone_ = false;
 }
 
 }  // namespace kovelta

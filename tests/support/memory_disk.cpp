@@ -13,19 +13,19 @@ void memory_disk::begin_operation(bool reads) const {
     --healthy_;
   } else if (failing_ > 0) {
     --failing_;
-    if (!has_failed_) first_failure_read_ = reads;
-    has_failed_ = true;
-    throw file_error("injected failure");
+    fail(reads, "injected failure");
   }
+}
+
+void memory_disk::fail(bool reads, const std::string& why) const {
+  if (!has_failed_) first_failure_read_ = reads;
+  has_failed_ = true;
+  throw file_error(why);
 }
 
 bool memory_disk::read_pieces(const std::string& name, const text_listener& take) const {
   begin_operation(true);
-  if (healthy_reads_ >= 0 && healthy_reads_-- == 0) {
-    if (!has_failed_) first_failure_read_ = true;
-    has_failed_ = true;
-    throw file_error("injected failure of a read of " + name);
-  }
+  if (healthy_reads_ >= 0 && healthy_reads_-- == 0) fail(true, "injected failure of " + name);
   if (unreadable.contains(name)) throw file_error("unreadable: " + name);
   if (!exists(name)) return false;
 

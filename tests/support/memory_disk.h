@@ -55,6 +55,7 @@ class memory_disk final : public file_system {
 
  private:
   void begin_operation(bool reads = false) const;
+  [[noreturn]] void fail(bool reads, const std::string& why) const;
 
   file_map synced_;
   mutable int healthy_ = 0;

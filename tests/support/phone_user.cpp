@@ -63,6 +63,11 @@ void phone_user::drag(point from, point to, milliseconds time) {
   wait(1s);
 }
 
+bool phone_user::offers(std::string_view button) {
+  const auto buttons = phone().shown_alert().value_or(alert{}).buttons;
+  return std::ranges::find(buttons, button) != buttons.end();
+}
+
 void phone_user::answer(std::string_view button) {
   const auto buttons = phone().shown_alert().value_or(alert{}).buttons;
   const auto found = std::ranges::find(buttons, button);

@@ -35,6 +35,8 @@ class phone_user {
   rgba fill_at(point at);
   /// Its message; empty while there is none.
   std::string alert_message();
+  /// Whether an alert with this button is on show.
+  bool offers(std::string_view button);
   std::string field_text() { return phone().field().value().text; }
 
   // Acting.

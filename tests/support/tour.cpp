@@ -9,6 +9,7 @@
 #include "datafiles/history_lines.h"
 #include "datafiles/routines.h"
 #include "support/sample_data.h"
+#include "support/user_steps.h"
 
 namespace kovelta {
 namespace {
@@ -31,42 +32,7 @@ std::string routine_text(std::span<const std::vector<catalogueline>> groups, int
   return text;
 }
 
-using step = std::function<void(phone_user&)>;
-
-step tap(std::string label, std::size_t index = 0) {
-  return [label = std::move(label), index](phone_user& user) { user.tap(label, index); };
-}
-
-step tap(point at) {
-  return [at](phone_user& user) { user.tap(at); };
-}
-
-step tap_each(std::vector<std::string> labels) {
-  return [labels = std::move(labels)](phone_user& user) {
-    for (const std::string& label : labels) user.tap(label);
-  };
-}
-
-step type(std::string text) {
-  return [text = std::move(text)](phone_user& user) { user.type(text); };
-}
-
-step back(int times = 1) {
-  return [times](phone_user& user) {
-    for (int press = 0; press < times; ++press) user.back();
-  };
-}
-
-step wait(milliseconds time) {
-  return [time](phone_user& user) { user.wait(time); };
-}
-
-step operator>>(step first, step second) {
-  return [first = std::move(first), second = std::move(second)](phone_user& user) {
-    first(user);
-    second(user);
-  };
-}
+using namespace steps;
 
 }  // namespace
 

@@ -11,11 +11,6 @@ namespace {
 constexpr std::string_view save_failure = "Could not save your data.";
 constexpr std::string_view read_failure = "Could not read your data.";
 
-bool asks(phone_user& user, std::string_view button) {
-  const auto shown = user.phone().shown_alert();
-  return shown && std::ranges::find(shown->buttons, button) != shown->buttons.end();
-}
-
 struct saving_action {
   const char* name;
   /// From home to where one more touch saves.
@@ -31,7 +26,7 @@ void log_one_exercise(phone_user& user) {
 
 void finish(phone_user& user) {
   user.tap("finishnew.png");
-  if (asks(user, "Yes")) user.answer("Yes");
+  if (user.offers("Yes")) user.answer("Yes");
 }
 
 constexpr saving_action actions[] = {

@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "support/screen_test.h"
+#include "support/user_steps.h"
 
 // Walks over every screen and control with one read failing at a time. After the alert's OK the
 // user does the same again, if the screen shows that nothing happened; from then on the screens and
@@ -13,43 +14,16 @@ namespace {
 constexpr std::string_view read_failure = "Could not read your data.";
 constexpr std::string_view save_failure = "Could not save your data.";
 
-using touch = std::function<void(phone_user&)>;
+using namespace steps;
+using touch = step;
 
 /// One thing that the user means to do: a touch, or a touch and its answer to an alert.
-struct step {
+struct intent {
   std::string name;
   std::vector<touch> touches;
 };
 
-touch tap(std::string label, std::size_t index = 0) {
-  return [label = std::move(label), index](phone_user& user) { user.tap(label, index); };
-}
-
-touch tap(point at) {
-  return [at](phone_user& user) { user.tap(at); };
-}
-
-touch answer(std::string button) {
-  return [button = std::move(button)](phone_user& user) { user.answer(button); };
-}
-
-touch back() {
-  return [](phone_user& user) { user.back(); };
-}
-
-touch submit() {
-  return [](phone_user& user) { user.phone().submit(); };
-}
-
-touch wait(milliseconds time) {
-  return [time](phone_user& user) { user.wait(time); };
-}
-
-touch type(std::string text) {
-  return [text = std::move(text)](phone_user& user) { user.type(text); };
-}
-
-step one(std::string name, touch only) {
+intent one(std::string name, touch only) {
   return {std::move(name), {std::move(only)}};
 }
 
@@ -100,8 +74,8 @@ const point home_right{295, 290};
 const point first_row{70, 105};
 
 /// From the splash, the walks that between them touch every screen and what changes on it.
-std::vector<std::vector<step>> walks() {
-  const step splash = one("home", wait(3s));
+std::vector<std::vector<intent>> walks() {
+  const intent splash = one("home", wait(3s));
   return {
       {
           splash,
@@ -137,7 +111,7 @@ std::vector<std::vector<step>> walks() {
           one("to the overview", tap("suurnoolparem.png")),
           one("the routine's editor", tap("editnew.png")),
           one("back in the training", tap("checkvalge.png")),
-          {"finishing", {tap("finishnew.png")}},
+          one("finishing", tap("finishnew.png")),
           {"the weight", {tap("weight"), type("79.5"), tap("bluetick.png")}},
           one("records", tap("new records")),
           one("records closed", tap("suurnoolvasak.png")),
@@ -247,16 +221,16 @@ std::vector<std::vector<step>> walks() {
   };
 }
 
-/// A walk's touches in a row, each with the step that it belongs to.
+/// A walk's touches in a row, each with the intent that it belongs to.
 struct touch_in_walk {
-  const step* of;
+  const intent* of;
   const touch* action;
-  bool begins_step;
+  bool begins_intent;
 };
 
-std::vector<touch_in_walk> touches_of(const std::vector<step>& walk) {
+std::vector<touch_in_walk> touches_of(const std::vector<intent>& walk) {
   std::vector<touch_in_walk> touches;
-  for (const step& each : walk) {
+  for (const intent& each : walk) {
     for (const touch& one_touch : each.touches) {
       touches.push_back({&each, &one_touch, &one_touch == &each.touches.front()});
     }
@@ -296,7 +270,7 @@ class read_faults : public screen_test {
   }
 
   /// Where the walk, with the failure answered, first differs from one without a fault; empty
-  /// where it does not. The user does again what shows as undone: the touch, or else its step.
+  /// where it does not. The user does again what shows as undone: the touch, or else its intent.
   std::string go_on_after_fault(const std::vector<touch_in_walk>& touches, std::size_t faulty,
                                 const walk_record& healthy, const file_map& files_before) {
     // A read that fails within a save fails the save; one that the store needs only to tidy up
@@ -308,15 +282,15 @@ class read_faults : public screen_test {
     // What a screen offers in place of what failed.
     if (shows("Try again")) tap("Try again");
     const std::string shown = display_of(*this);
-    std::size_t step_start = faulty;
-    while (!touches[step_start].begins_step) --step_start;
+    std::size_t intent_start = faulty;
+    while (!touches[intent_start].begins_intent) --intent_start;
     std::size_t resume = faulty + 1;
     if (!told_failure) {
       if (shown != healthy.shown[faulty + 1]) return "an untold failure:\n" + shown;
     } else if (shown == healthy.shown[faulty]) {
       resume = faulty;
-    } else if (shown == healthy.shown[step_start]) {
-      resume = step_start;
+    } else if (shown == healthy.shown[intent_start]) {
+      resume = intent_start;
     } else if (shown != healthy.shown[faulty + 1]) {
       return concat({"after OK:\n", shown, "instead of\n", healthy.shown[faulty + 1]});
     }
@@ -333,7 +307,7 @@ class read_faults : public screen_test {
 
 TEST_F(read_faults, leave_the_screens_and_files_as_a_walk_without_one_once_the_user_goes_on) {
   int faults = 0;
-  for (const std::vector<step>& walk : walks()) {
+  for (const std::vector<intent>& walk : walks()) {
     const auto touches = touches_of(walk);
     const walk_record healthy = walk_without_fault(touches);
     for (std::size_t faulty = 0; faulty < touches.size(); ++faulty) {
