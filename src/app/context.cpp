@@ -43,7 +43,7 @@ void context::show_built(const action& step) {
   try {
     step();
   } catch (const read_error& error) {
-    if (files.saved_count() == saved_at_start_) throw;
+    if (!saved_since_start()) throw;
     run = before;
     retry_on_ok(error, [this, before, step] {
       run = before;
@@ -55,8 +55,9 @@ void context::show_built(const action& step) {
 void context::go_back() {
   events.scenes.pop();
   run.levelname = beneath_;
-  // The screen beneath catches up with what was done above it, once the files read.
-  keep_trying([this] { events.scenes.uncover(); });
+  // The screen beneath catches up with what was saved above it, once the files read. Where
+  // nothing was, it is right as it is.
+  if (saved_since_start()) keep_trying([this] { events.scenes.uncover(); });
 }
 
 void context::tell(std::string message, std::string button) {
@@ -71,7 +72,7 @@ void context::ask(std::string question, std::string confirmation, action confirm
 }
 
 void context::fail(const file_error& error) {
-  if (files.saved_count() == saved_at_start_) {
+  if (!saved_since_start()) {
     // Whether an overlay is open belongs to the screen on show, which has settled it already.
     const bool back_key_acts = run.backboolean;
     run = run_at_start_;

@@ -33,8 +33,8 @@ class context : pinned {
   void go_to(scene_name next);
   /// The same, but the screen on show stays built until go_back().
   void open_above(scene_name next);
-  /// Closes the screen on show. The one beneath then reads what may have changed, and until it can,
-  /// the alert's OK has it try again.
+  /// Closes the screen on show. Where the event has saved a change, the one beneath then reads what
+  /// it shows of it, and until it can, the alert's OK has it try again.
   void go_back();
 
   /// An alert with one button.
@@ -67,6 +67,8 @@ class context : pinned {
   /// Shows the screen that `step` builds, as go_to() says.
   void show_built(const action& step);
   void retry_on_ok(const read_error& error, action step);
+  /// Whether the event on hand has saved a change.
+  bool saved_since_start() const { return files.saved_count() != saved_at_start_; }
 
   scene_builder build_;
   scene_name beneath_ = scene_name::main;

@@ -10,9 +10,8 @@ void cleanupfunction(context& app) {
       app.files.change([plan](transaction& files) {
         if (is_abandoned(files, plan)) discard_plan(files, plan);
       });
-    } catch (const read_error&) {
-      throw;
     } catch (const file_error& error) {
+      // Either way the plan's own screens tell, when they are opened.
       app.device.console.print(error.what());
     }
     if (!plan_exists(app.files, plan)) app.plans.plan_discarded(plan);

@@ -4,8 +4,8 @@
 
 namespace kovelta {
 
-/// Discards every abandoned plan. A plan that cannot be removed stays; one that cannot be read
-/// throws read_error.
+/// Discards every abandoned plan, and never tells: a plan that cannot be read is not known to be
+/// abandoned, and one that cannot be removed stays.
 void cleanupfunction(context& app);
 
 }  // namespace kovelta

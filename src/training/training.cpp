@@ -22,12 +22,12 @@ constexpr double row_pitch = 85;
 class training_screen final : public screen {
  public:
   explicit training_screen(context& app) : screen(app) {
-    if (run_.firstopen) begin_training();
+    const listing shown = run_.firstopen ? begin_training() : read_listing();
     app_.track_screen("training");
     run_.daynumber = routine_.number;
     run_.trainingexercisenumber = 0;
 
-    add_rows();
+    add_rows(shown);
     add_headerbar(view()).stop_taps();
     add_title(view(), routine_title(routine_.number));
     add_bottombar(view());
@@ -35,19 +35,36 @@ class training_screen final : public screen {
   }
 
  private:
-  void begin_training() {
-    files_.change(clear_done_records);
-    run_.firstopen = false;
-    run_.initialseconds = now();
+  /// What the overview lists.
+  struct listing {
+    unit_system units = unit_system::metric;
+    std::vector<routineline> exercises;
+    std::vector<donerecord> done;
+  };
+
+  listing read_listing() const {
+    return {read_profile(files_).units, read_routine(files_, routine_), read_done_records(files_)};
   }
 
-  void add_rows() {
-    const unit_system units = read_profile(files_).units;
-    const auto done = read_done_records(files_);
-    for (const routineline& exercise : read_routine(files_, routine_)) {
+  /// Reads what a new training lists within the change that empties the done file, so that a file
+  /// that cannot be read begins nothing.
+  listing begin_training() {
+    listing shown;
+    files_.change([&](transaction& files) {
+      shown.units = read_profile(files).units;
+      shown.exercises = read_routine(files, routine_);
+      clear_done_records(files);
+    });
+    run_.firstopen = false;
+    run_.initialseconds = now();
+    return shown;
+  }
+
+  void add_rows(const listing& shown) {
+    for (const routineline& exercise : shown.exercises) {
       group& slot = scrolling_.list().add_group({0, list_top + row_pitch * harjutustearv_});
-      const donerecord* record = find_done_record(done, exercise.name);
-      node& row = record != nullptr ? add_done_row(slot, exercise, *record, units)
+      const donerecord* record = find_done_record(shown.done, exercise.name);
+      node& row = record != nullptr ? add_done_row(slot, exercise, *record, shown.units)
                                     : add_pending_row(slot, exercise);
       row.on_tap([this, number = ++harjutustearv_] { exercisefunction(number); });
     }

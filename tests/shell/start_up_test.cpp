@@ -59,6 +59,34 @@ TEST_F(start_up, discards_only_plans_that_were_begun_and_left) {
   }
 }
 
+TEST_F(start_up, keeps_without_a_word_a_plan_that_cannot_be_read_and_lets_its_own_screen_tell) {
+  const file_map files{{"myfile.txt", sample::profile},
+                       {"plan1.txt", sample::header("Strength")},
+                       {"plan1day1.txt", sample::bench()},
+                       {"plan2.txt", sample::header("Second")},
+                       {"plan2day1.txt", ""},
+                       {"plan3.txt", sample::header("Third")},
+                       {"plan3day1.txt", ""}};
+  disk.files = files;
+  disk.unreadable = {"plan2day1.txt"};  // Empty, were it read.
+  launch();
+  EXPECT_EQ(alert_message(), "");
+  EXPECT_EQ(scene(), "pealeht");
+  file_map kept = files;
+  kept.erase("plan3.txt");
+  kept.erase("plan3day1.txt");
+  EXPECT_EQ(disk.files, kept);
+
+  tap(point{295, 290});
+  EXPECT_THAT(texts(), testing::Contains("Second"));
+  tap("menustart.png");
+  EXPECT_EQ(alert_message(), "Could not read your data.");
+  answer("OK");
+  EXPECT_EQ(alert_message(), "");
+  EXPECT_EQ(scene(), "pealeht");
+  EXPECT_THAT(texts(), testing::Contains("Second"));
+}
+
 TEST_F(start_up, waits_with_nothing_on_show_until_what_it_needs_reads) {
   const file_map plan{{"myfile.txt", sample::profile},
                       {"plan1.txt", sample::header("Strength")},
@@ -80,7 +108,6 @@ TEST_F(start_up, waits_with_nothing_on_show_until_what_it_needs_reads) {
     file_map settled;
   };
   const start_case cases[] = {
-      {"plan1day1.txt", plan, "", plan},  // Which the clean-up reads.
       {"journal", cut_short, "", converted},
       {"myfile.txt", plan, "menu", plan},  // Which home reads.
   };

@@ -25,8 +25,12 @@ void memory_disk::fail(bool reads, const std::string& why) const {
 
 bool memory_disk::read_pieces(const std::string& name, const text_listener& take) const {
   begin_operation(true);
-  if (healthy_reads_ >= 0 && healthy_reads_-- == 0) fail(true, "injected failure of " + name);
-  if (unreadable.contains(name)) throw file_error("unreadable: " + name);
+  ++reads_;
+  if (healthy_reads_ >= 0 && healthy_reads_-- == 0) {
+    if (lasting_) worn_ = name;
+    fail(true, "injected failure of " + name);
+  }
+  if (unreadable.contains(name) || name == worn_) throw file_error("unreadable: " + name);
   if (!exists(name)) return false;
 
   constexpr std::size_t piece_size = 100;  // Most lines are cut somewhere.
@@ -56,7 +60,8 @@ void memory_disk::write_extended(const std::string& name, const std::string& ori
                                  std::string_view addition) {
   // Copying the original is a step of the write.
   begin_operation();
-  if (unreadable.contains(original)) throw file_error("unreadable: " + original);
+  if (unreadable.contains(original) || original == worn_)
+    throw file_error("unreadable: " + original);
   write(name, files.at(original) + std::string(addition));
 }
 

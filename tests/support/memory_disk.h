@@ -21,13 +21,26 @@ class memory_disk final : public file_system {
   void mend() {
     fail_after(0, 0);
     fail_read_after(-1);
+    worn_.clear();
   }
   /// Lets `healthy` reads through and fails the next one, once; other operations go on. A negative
   /// count fails none.
   void fail_read_after(int healthy) {
     healthy_reads_ = healthy;
+    lasting_ = false;
     has_failed_ = false;
   }
+  /// The same, but the file of the failing read then stays unreadable until mend().
+  void wear_out_after(int healthy_reads) {
+    fail_read_after(healthy_reads);
+    lasting_ = true;
+    worn_.clear();
+    reads_ = 0;
+  }
+  /// How many reads there have been since wear_out_after().
+  int reads() const { return reads_; }
+  /// The file that wear_out_after() has made unreadable; empty while there is none.
+  const std::string& worn() const { return worn_; }
   /// Whether an operation has failed since fail_after().
   bool has_failed() const { return has_failed_; }
   /// Whether the first operation to fail read a file for the app, and was no step of saving one. It
@@ -63,6 +76,9 @@ class memory_disk final : public file_system {
   mutable bool has_failed_ = false;
   mutable bool first_failure_read_ = false;
   mutable int healthy_reads_ = -1;
+  mutable bool lasting_ = false;
+  mutable int reads_ = 0;
+  mutable std::string worn_;
 };
 
 }  // namespace kovelta
