@@ -334,5 +334,12 @@ TEST_F(generator_screens, leaving_a_plan_whose_routines_failed_waits_until_it_is
   EXPECT_EQ(disk.files, before_generating);
 }
 
+TEST_F(generator_screens, a_plan_saved_at_the_first_try_writes_its_header_once) {
+  begin_generating();
+  wait(3s);
+  EXPECT_TRUE(shows("PLAN CREATED"));
+  EXPECT_EQ(disk.filled["plan2.txt"], 1);
+}
+
 }  // namespace
 }  // namespace kovelta
