@@ -38,7 +38,8 @@ int create_plan(store& saved, std::string_view name, date today) {
 }
 
 /// Saves the routines of a plan whose screen has been left. Where they cannot be saved, the plan is
-/// taken back, and once the user has been told, home shows what the files hold.
+/// taken back as far as the disk lets it, and once the user has been told, home shows what the
+/// files hold.
 void fill_left_plan(context& app, pending_plan& plan) {
   try {
     plan.save(app.files);
@@ -77,8 +78,15 @@ class generateplan_screen final : public screen {
     show_result();
   }
 
-  /// Leaves nothing of a plan whose routines could not be saved.
-  void on_leaving() override { plan_->take_back(files_); }
+  /// Takes back the header of a plan whose routines could not be saved. Leaving is never refused:
+  /// a header that cannot be taken back stays, and home lists it.
+  void on_leaving() override {
+    try {
+      plan_->take_back(files_);
+    } catch (const file_error& error) {
+      app_.device.console.print(error.what());
+    }
+  }
 
   void offer_another_try() {
     constexpr rect button = centred(content_area.centre()).box_of({172, 54});
