@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 
 #include "common/text.h"
 #include "datafiles/plans.h"
@@ -37,8 +38,9 @@ int create_plan(store& saved, std::string_view name, date today) {
 }
 
 /// Saves the routines of a plan whose screen has been left. Where they cannot be saved, the plan is
-/// taken back, and once the user has been told, home shows what the files hold.
-void fill_left_plan(context& app, const pending_plan& plan) {
+/// taken back as far as the disk lets it, and once the user has been told, home shows what the
+/// files hold.
+void fill_left_plan(context& app, pending_plan& plan) {
   try {
     plan.save(app.files);
   } catch (const file_error& error) {
@@ -62,7 +64,7 @@ class generateplan_screen final : public screen {
     // The plan gets its routines also when the user does not stay for them.
     timers.adopt(timers.after(start_delay, [&app, plan = plan_, watcher = std::weak_ptr(self_)] {
       const auto shown = watcher.lock();
-      shown ? (*shown)->finish() : fill_left_plan(app, plan);
+      shown ? (*shown)->finish() : fill_left_plan(app, *plan);
     }));
   }
 
@@ -71,12 +73,20 @@ class generateplan_screen final : public screen {
     animation_.cancel();
     offer_another_try();  // What stays on show if saving fails.
     // The header goes with routines that cannot be saved, so another try writes it again.
-    plan_.save(files_, [this](transaction& files) { write_header(files, number_, name_, today_); });
+    plan_->save(files_,
+                [this](transaction& files) { write_header(files, number_, name_, today_); });
     show_result();
   }
 
-  /// Leaves nothing of a plan whose routines could not be saved.
-  void on_leaving() override { plan_.take_back(files_); }
+  /// Takes back the header of a plan whose routines could not be saved. Leaving is never refused:
+  /// a header that cannot be taken back stays, and home lists it.
+  void on_leaving() override {
+    try {
+      plan_->take_back(files_);
+    } catch (const file_error& error) {
+      app_.device.console.print(error.what());
+    }
+  }
 
   void offer_another_try() {
     constexpr rect button = centred(content_area.centre()).box_of({172, 54});
@@ -103,7 +113,9 @@ class generateplan_screen final : public screen {
 
   const std::string name_ = run_.chosen_plan.tp_planname;
   const int number_ = create_plan(files_, name_, today_);
-  const pending_plan plan_{app_, number_, {run_.chosen_plan, run_.tp_gender, run_.tp_age}};
+  /// Shared with the start delay, which may outlast the screen.
+  const std::shared_ptr<pending_plan> plan_ = std::make_shared<pending_plan>(
+      app_, number_, plan_request{run_.chosen_plan, run_.tp_gender, run_.tp_age});
   group& page_ = view().add_group();
   timer animation_;
   /// Lets the start delay, which may outlast the screen, tell whether it is still there.

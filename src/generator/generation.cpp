@@ -26,9 +26,9 @@ std::optional<std::string> running_among(const std::vector<catalogue_entry>& car
 
 }  // namespace
 
-std::vector<generated_routine> generate_routines(const plan_request& request,
-                                                 const catalogue_source& catalogue,
-                                                 random_source& random) {
+std::vector<generated_routine> generateplanfunction(const plan_request& request,
+                                                    const catalogue_source& catalogue,
+                                                    random_source& random) {
   const std::vector<routine_outline> outlines = lay_out_routines(request);
   std::vector<generated_routine> routines(outlines.size());
   for (const muscle trained : working_order) {

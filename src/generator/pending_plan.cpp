@@ -21,13 +21,13 @@ std::vector<routineline> exercises_of(const documents& files, int plan) {
 
 pending_plan::pending_plan(context& app, int plan, const plan_request& request)
     : plan_(app.plans.follow(plan)),
-      routines_(generate_routines(
+      routines_(generateplanfunction(
           request,
           [&app](muscle_group group) { return read_catalogue_entries(app.device.shipped, group); },
           app.device.random)),
       leftovers_(exercises_of(app.files, plan)) {}
 
-void pending_plan::generateplanfunction(transaction& files) const {
+void pending_plan::write_routines(transaction& files) const {
   const std::optional<int> plan = *plan_;
   if (!plan) return;
   if (exercises_of(files, *plan) != leftovers_) return;
@@ -36,29 +36,29 @@ void pending_plan::generateplanfunction(transaction& files) const {
     write_routine_lines(files, {*plan, ++number}, routine);
 }
 
-void pending_plan::save(store& files, const std::function<void(transaction&)>& first) const {
+void pending_plan::save(store& files, const std::function<void(transaction&)>& first) {
   try {
     files.change([&](transaction& draft) {
       if (first) first(draft);
-      generateplanfunction(draft);
+      write_routines(draft);
     });
-    *header_alone_ = false;
+    header_alone_ = false;
   } catch (const file_error&) {
-    *header_alone_ = true;
+    header_alone_ = true;
     try {
       take_back(files);
-    } catch (const file_error&) {  // It stays alone until another try.
+    } catch (const file_error&) {  // It stays alone, for another try to take back.
     }
     throw;
   }
 }
 
-void pending_plan::take_back(store& files) const {
-  if (!*header_alone_) return;
+void pending_plan::take_back(store& files) {
+  if (!header_alone_) return;
   files.change([this](transaction& draft) {
     if (const std::optional<int> plan = *plan_) remove_header(draft, *plan);
   });
-  *header_alone_ = false;
+  header_alone_ = false;
 }
 
 }  // namespace kovelta

@@ -56,7 +56,7 @@ class room {
 }  // namespace
 
 font condensed_to_fit(double widest, double room, double size, double smallest) {
-  constexpr double narrowest = 0.6;  // Condensed further, digits begin to look alike.
+  constexpr double narrowest = 0.6;  // Condensed past it only where `smallest` is still too wide.
   const double share = widest > room ? room / widest : 1.0;
   if (share >= narrowest) return {size, typeface::shipped, share};
   const double smaller = std::max(size * share / narrowest, smallest);

@@ -31,8 +31,8 @@ struct fitted_text {
 fitted_text fit_text(std::string_view text, const text_style& style, const text_metrics& metrics);
 
 /// A type for texts set alike in a column, from the natural width of the widest at `size`:
-/// condensed as far as the room needs, and smaller only where condensing would no longer read, but
-/// never smaller than `smallest`, which is condensed further instead.
+/// condensed as far as the room needs down to 60 %, then set smaller, but never smaller than
+/// `smallest`, at which a text that still does not fit is condensed further.
 font condensed_to_fit(double widest, double room, double size, double smallest = 0);
 
 }  // namespace kovelta

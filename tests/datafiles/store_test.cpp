@@ -90,14 +90,20 @@ TEST(store, carries_out_a_journal_only_when_it_shows_itself_whole) {
 }
 
 TEST(store, settles_only_its_own_files) {
+  // Whole, but naming files that are not the app's: none of it is carried out.
   memory_disk disk;
-  disk.files = {{"journal", "remove|../elsewhere\nremove|notes\n\xff\nend|3\n"},
+  disk.files = {{"journal", "remove|../elsewhere\nreplace|notes\nreplace|plan1.txt\nend|3\n"},
                 {"../elsewhere", ""},
-                {"notes", ""},
-                {"notes.new", ""},
+                {"notes", "mine\n"},
+                {"notes.new", "theirs\n"},
+                {"plan1.txt", "old\n"},
+                {"plan1.txt.new", "new\n"},
                 {"myfile.txt.new", "half"}};
   const store files(disk);
-  EXPECT_EQ(disk.files, (file_map{{"../elsewhere", ""}, {"notes", ""}, {"notes.new", ""}}));
+  EXPECT_EQ(disk.files, (file_map{{"../elsewhere", ""},
+                                  {"notes", "mine\n"},
+                                  {"notes.new", "theirs\n"},
+                                  {"plan1.txt", "old\n"}}));
 }
 
 }  // namespace

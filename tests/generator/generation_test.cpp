@@ -238,7 +238,7 @@ TEST(generation, orders_each_routine_and_leaves_out_those_without_exercises) {
   catalogue[muscle_group::legs][0].type = exercise_type::time;
   const auto generate = [&catalogue](training_goal goal) {
     end_of_pool first;
-    return generate_routines(
+    return generateplanfunction(
         request("legs chest back arms abs", med, goal),
         [&catalogue](muscle_group group) { return entries_of(catalogue[group]); }, first);
   };
@@ -278,7 +278,7 @@ TEST(generation, copies_each_catalogue_line_exactly_as_it_is_shipped) {
   shipped.files = {{"chest.txt", concat({press, "\n", fly, "\n"})}, {"cardio.txt", running + "\n"}};
 
   end_of_pool first;
-  const auto routines = generate_routines(
+  const auto routines = generateplanfunction(
       request("chest", med, weightloss),
       [&shipped](muscle_group group) { return read_catalogue_entries(shipped, group); }, first);
   EXPECT_THAT(routines, ElementsAre(ElementsAre(running + "|0|0", press + "|0|0|0|0|0|0",
@@ -374,7 +374,7 @@ TEST(generation, fills_a_plan_from_the_shipped_catalogue_for_every_combination_o
   for (const plan_request& asked : every_request()) {
     if (HasFailure()) break;
     SCOPED_TRACE(outline(asked));
-    expect_full_and_suitable(asked, generate_routines(asked, catalogue, random));
+    expect_full_and_suitable(asked, generateplanfunction(asked, catalogue, random));
   }
 }
 

@@ -317,21 +317,39 @@ TEST_F(generator_screens,
   }
 }
 
-TEST_F(generator_screens, leaving_a_plan_whose_routines_failed_waits_until_it_is_taken_back) {
-  begin_generating();
-  disk.fail_after(0, memory_disk::for_ever);
-  wait(3s);
-  answer("OK");
-  EXPECT_TRUE(disk.exists("plan2.txt"));
-  back();
-  EXPECT_EQ(alert_message(), "Could not read your data.");
-  answer("OK");
-  EXPECT_TRUE(shows("Try again"));
+TEST_F(generator_screens, leaving_takes_back_a_header_left_alone_and_is_never_refused) {
+  for (const bool taken_back : {true, false}) {
+    SCOPED_TRACE(taken_back ? "taken back" : "cannot be taken back");
+    disk.files.clear();
+    begin_generating();
+    disk.fail_after(0, memory_disk::for_ever);
+    wait(3s);
+    answer("OK");
+    ASSERT_TRUE(shows("Try again"));
+    file_map header_alone = before_generating;
+    header_alone["plan2.txt"] = "Training Name\n18 March 2026\n18 March 2026";
+    EXPECT_EQ(disk.files, header_alone);
 
-  disk.mend();
-  back();
-  EXPECT_EQ(scene(), "pealeht");
-  EXPECT_EQ(disk.files, before_generating);
+    disk.mend();
+    if (!taken_back) disk.fail_after(0);  // Taking the header back.
+    back();
+    EXPECT_EQ(disk.has_failed(), !taken_back);
+    EXPECT_EQ(scene(), "pealeht");
+    EXPECT_EQ(alert_message(), "");
+    EXPECT_EQ(disk.files, taken_back ? before_generating : header_alone);
+    EXPECT_EQ(plans_at_home(), taken_back ? 1 : 2);
+    if (!taken_back) {
+      tap("suurnoolparem.png");
+      EXPECT_TRUE(shows("Training Name"));
+    }
+  }
+}
+
+TEST_F(generator_screens, a_plan_saved_at_the_first_try_writes_its_header_once) {
+  begin_generating();
+  wait(3s);
+  EXPECT_TRUE(shows("PLAN CREATED"));
+  EXPECT_EQ(disk.filled["plan2.txt"], 1);
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ void memory_disk::write(const std::string& name, std::string_view content) {
   if (full) throw file_error("no room for " + name);
   begin_operation();
   files[name] = content;
+  ++filled[name];
 }
 
 void memory_disk::write_extended(const std::string& name, const std::string& original,
@@ -69,6 +70,7 @@ void memory_disk::rename(const std::string& from, const std::string& to) {
   begin_operation();
   if (!exists(from)) throw file_error("no such file: " + from);
   files[to] = std::move(files.extract(from).mapped());
+  ++filled[to];
 }
 
 void memory_disk::remove(const std::string& name) {

@@ -63,6 +63,8 @@ class memory_disk final : public file_system {
   void sync() override;
 
   file_map files;
+  /// How many times each name has been given a content, by a write or by a rename into it.
+  std::map<std::string, int> filled;
   std::set<std::string> unreadable;
   bool full = false;  ///< Whether every write fails, leaving half its content.
 
