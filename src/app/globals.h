@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -54,8 +55,9 @@ struct globals {
   // The current plan and routine, counted from 1.
   int globalvariable = 1;  ///< The plan being viewed.
   int plannumber = 1;      ///< The plan being edited or trained.
-  int routinenumber = 1;   ///< The routine being trained.
-  int daynumber = 0;       ///< The routine being edited or logged.
+  /// The routine being trained; nothing once the plan editor has deleted it under its training.
+  std::optional<int> routinenumber = 1;
+  int daynumber = 0;  ///< The routine being edited or logged.
 
   // The editors.
   editor_route globalroute = editor_route::vana;  ///< Why the plan editor was opened.
@@ -83,5 +85,11 @@ struct globals {
   graph_interval globalinterval = graph_interval::day;  ///< The graphs' mode, as last chosen.
   chart_period globalperiod = chart_period::all;  ///< The ring chart's period, as last chosen.
 };
+
+/// Where a running training goes when the user gives it up: to the past day that it was to be added
+/// to, or to the plan view.
+inline scene_name given_up_training(const globals& run) {
+  return run.addtopast ? scene_name::addtraining : scene_name::plan;
+}
 
 }  // namespace kovelta

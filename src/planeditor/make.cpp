@@ -14,10 +14,12 @@ constexpr text_prompt name_prompt{.label = "The name of the training plan",
                                   .limit = 20,
                                   .cancel_on = trigger::tap};
 
-scene_name destination_of(editor_route route) {
-  switch (route) {
+scene_name destination_of(const globals& run) {
+  switch (run.globalroute) {
     case editor_route::vanaedit: return scene_name::plan;
-    case editor_route::vanatraining: return scene_name::training;
+    case editor_route::vanatraining:
+      // A training whose routine has been deleted ends as if given up.
+      return run.routinenumber ? scene_name::training : given_up_training(run);
     default: return scene_name::pealeht;
   }
 }
@@ -51,7 +53,7 @@ class make_screen final : public screen {
           "One or more of the routines were empty. Please insert at least 1 exercise to every "
           "routine!");
     }
-    app_.go_to(destination_of(run_.globalroute));
+    app_.go_to(destination_of(run_));
   }
 
   void on_leaving() override {

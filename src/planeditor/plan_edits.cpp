@@ -58,8 +58,8 @@ std::optional<int> routine_in_training(const globals& run) {
   return run.routinenumber;
 }
 
-int routine_after_deletion(int trained, int deleted, int remaining) {
-  if (trained == deleted) return remaining + 1;
+std::optional<int> routine_after_deletion(int trained, int deleted) {
+  if (trained == deleted) return std::nullopt;
   return trained > deleted ? trained - 1 : trained;
 }
 

@@ -33,9 +33,9 @@ void faililisamine(transaction& files, int plan);
 /// The number of the routine being trained; nothing unless a training waits for the editors.
 std::optional<int> routine_in_training(const globals& run);
 
-/// The number under which a training goes on after a deletion has left `remaining` routines. One
-/// that has lost its routine gets the first number that has none, and so is left without exercises.
-int routine_after_deletion(int trained, int deleted, int remaining);
+/// The number under which a training goes on after the deletion of a routine; nothing for the
+/// training of the routine deleted, which can go on with no other.
+std::optional<int> routine_after_deletion(int trained, int deleted);
 
 /// The changes of one routine. Each dates the plan and keeps the done marks true.
 struct routine_edit {

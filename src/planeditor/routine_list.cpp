@@ -114,7 +114,7 @@ void routine_list::deleteroutine(int routine) {
     routines = routine_count(files, plan_);
   });
   if (edit.trained) {
-    app_.run.routinenumber = routine_after_deletion(*edit.trained, routine, count() - 1);
+    app_.run.routinenumber = routine_after_deletion(*edit.trained, routine);
   }
   reload(routines);
 }

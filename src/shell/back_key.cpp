@@ -14,7 +14,7 @@ void onCompleteExit(context& app) {
 
 /// The user has confirmed leaving a running training.
 void onCompleteExit2(context& app) {
-  app.go_to(app.run.addtopast ? scene_name::addtraining : scene_name::plan);
+  app.go_to(given_up_training(app.run));
 }
 
 void ask_to_exit(context& app, std::string question) {
@@ -23,7 +23,9 @@ void ask_to_exit(context& app, std::string question) {
 
 void leave_plan_editor(context& app) {
   const scene_name opener = app.run.lastlevel;
-  if (opener == scene_name::plan || opener == scene_name::training) {
+  if (opener == scene_name::training && !app.run.routinenumber) {
+    app.go_to(given_up_training(app.run));  // The training has lost its routine.
+  } else if (opener == scene_name::plan || opener == scene_name::training) {
     app.go_to(opener);
   } else {
     app.go_to(scene_name::level1);

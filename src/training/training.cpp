@@ -165,7 +165,7 @@ class training_screen final : public screen {
     run_.finished = std::move(result);
   }
 
-  const routine_key routine_{run_.plannumber, run_.routinenumber};
+  const routine_key routine_{run_.plannumber, run_.routinenumber.value()};
   int harjutustearv_ = 0;  ///< How many exercises the routine has.
   scrolllistener scrolling_{view(), list_top, 400, {.moves_from = 4, .lowest = -20, .per_row = 90}};
   text_node* clock_ = nullptr;

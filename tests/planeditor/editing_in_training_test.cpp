@@ -49,12 +49,19 @@ TEST_F(editing_in_training, the_training_follows_its_routine_to_a_new_number) {
   EXPECT_THAT(labels(), IsSupersetOf({"Routine one", "Barbell bench press", "bluedone.png"}));
 }
 
-TEST_F(editing_in_training, a_training_whose_routine_is_deleted_is_left_without_exercises) {
-  delete_routine("Routine two");
-  tap("checkvalge.png");
-  EXPECT_EQ(scene(), "training");
-  EXPECT_FALSE(shows("custompic.jpg"));
-  EXPECT_EQ(file("doneexercises.txt"), "");
+TEST_F(editing_in_training, a_training_whose_routine_is_deleted_ends_as_if_given_up) {
+  for (const bool by_back_key : {false, true}) {
+    SCOPED_TRACE(by_back_key ? "the back key" : "OK");
+    disk.files.clear();
+    SetUp();
+    const file_map before = disk.files;
+    delete_routine("Routine two");
+    by_back_key ? back() : tap("checkvalge.png");
+    EXPECT_EQ(scene(), "plan");
+    EXPECT_EQ(file("plan1log.txt"), before.at("plan1log.txt"));
+    // Routine one was skipped, so the view opens at the routine that now has the number two.
+    EXPECT_THAT(texts(), IsSupersetOf({"ROUTINE TWO", "1 CARDIO EXERCISE"}));
+  }
 }
 
 }  // namespace
