@@ -92,4 +92,10 @@ inline scene_name given_up_training(const globals& run) {
   return run.addtopast ? scene_name::addtraining : scene_name::plan;
 }
 
+/// Where the plan editor opened from a running training leads back to: the training, or, once the
+/// editor has deleted its routine, where a training given up goes.
+inline scene_name back_to_training(const globals& run) {
+  return run.routinenumber ? scene_name::training : given_up_training(run);
+}
+
 }  // namespace kovelta

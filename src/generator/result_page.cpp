@@ -30,7 +30,7 @@ void add_result_page(group& view) {
   add_headerbar(view);
   add_title(view, "PLAN CREATED", 25);
 
-  // It speaks of what the user chose on the generator's pages.
+  // Its first words speak of the choices just made on the generator's form.
   add_paragraph(view, 72, 88,
                 "Your routines generated are based on the specifications you supplied us with "
                 "earlier. Each routine symbolises one training session and contains exercises "

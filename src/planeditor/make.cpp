@@ -17,9 +17,7 @@ constexpr text_prompt name_prompt{.label = "The name of the training plan",
 scene_name destination_of(const globals& run) {
   switch (run.globalroute) {
     case editor_route::vanaedit: return scene_name::plan;
-    case editor_route::vanatraining:
-      // A training whose routine has been deleted ends as if given up.
-      return run.routinenumber ? scene_name::training : given_up_training(run);
+    case editor_route::vanatraining: return back_to_training(run);
     default: return scene_name::pealeht;
   }
 }

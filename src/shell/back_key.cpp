@@ -23,10 +23,10 @@ void ask_to_exit(context& app, std::string question) {
 
 void leave_plan_editor(context& app) {
   const scene_name opener = app.run.lastlevel;
-  if (opener == scene_name::training && !app.run.routinenumber) {
-    app.go_to(given_up_training(app.run));  // The training has lost its routine.
-  } else if (opener == scene_name::plan || opener == scene_name::training) {
-    app.go_to(opener);
+  if (opener == scene_name::training) {
+    app.go_to(back_to_training(app.run));
+  } else if (opener == scene_name::plan) {
+    app.go_to(scene_name::plan);
   } else {
     app.go_to(scene_name::level1);
     cleanupfunction(app);  // Only now: leaving the editor writes the plan's header.

@@ -12,6 +12,10 @@
 
 namespace kovelta {
 
+/// What the user is told of a file that cannot be read, or saved.
+inline constexpr std::string_view read_failure = "Could not read your data.";
+inline constexpr std::string_view save_failure = "Could not save your data.";
+
 /// A user with a phone whose files are in memory.
 class screen_test : public testing::Test, public phone_user {
  protected:

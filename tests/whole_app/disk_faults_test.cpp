@@ -8,9 +8,6 @@
 namespace kovelta {
 namespace {
 
-constexpr std::string_view save_failure = "Could not save your data.";
-constexpr std::string_view read_failure = "Could not read your data.";
-
 struct saving_action {
   const char* name;
   /// From home to where one more touch saves.

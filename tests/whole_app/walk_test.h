@@ -5,9 +5,6 @@
 
 namespace kovelta {
 
-inline constexpr std::string_view read_failure = "Could not read your data.";
-inline constexpr std::string_view save_failure = "Could not save your data.";
-
 /// What a walk shows before its first touch and after each, and the files at its end.
 struct walk_record {
   std::vector<std::string> shown;
